@@ -1,0 +1,29 @@
+// Small graphs for tests, built the way the program builds them (through ADDARCTOGRAPH).
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "graphlib/graph.h"
+
+struct ArcSpec {
+    int32_t from;
+    int32_t to;
+    int32_t weight = 1;
+};
+
+// A heap graph with `vertices` vertices at (10 * slot, 20 * slot) and the given arcs, in order.
+inline std::unique_ptr<Graph> build_graph(int32_t vertices, std::initializer_list<ArcSpec> arcs,
+                                          int32_t oriented = 0, int32_t weighted = 0) {
+    auto graph = make_graph();
+    graph->Nb_Vertices = vertices;
+    graph->Oriented = oriented;
+    graph->Weighted = weighted;
+    for (int32_t i = 1; i <= vertices; ++i) {
+        graph->Vertices[i].ID = i;
+        graph->Vertices[i].X = 10 * i;
+        graph->Vertices[i].Y = 20 * i;
+    }
+    for (const ArcSpec& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
+    return graph;
+}
