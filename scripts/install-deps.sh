@@ -9,8 +9,14 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   # fuzzing (clang with libFuzzer and the sanitizer runtimes)
   clang libclang-rt-14-dev
-  # PNG output of orvane-tool
+  # PNG pictures
   libpng-dev
+  # the editor's window and drawing: wxWidgets on GTK3, OpenGL and GLU, offscreen OpenGL (OSMesa)
+  libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libosmesa6-dev
+  # the font image generator
+  libfreetype-dev fonts-dejavu-core
+  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots
+  xvfb openbox xdotool imagemagick x11-utils
 )
 
 missing=()
