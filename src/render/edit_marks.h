@@ -1,0 +1,11 @@
+// The mouse editor's marks on the canvas, so that the interface code never calls OpenGL itself.
+#pragma once
+
+#include <cstdint>
+
+// The rubber band from its anchor to the pointer: a translucent pale fill, then its four sides in
+// blue at line width 1.
+void DRAW_RUBBER_BAND_GL(int32_t band_x, int32_t band_y, int32_t mouse_x, int32_t mouse_y);
+
+// The faint grey guide from the selected vertex to the pointer, at the current line width.
+void DRAW_GUIDE_LINE_GL(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

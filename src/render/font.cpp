@@ -1,0 +1,89 @@
+#include "render/font.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+uint32_t Font_Texture = 0;
+int32_t Font_Base = 0;
+
+namespace {
+
+constexpr int32_t GLYPH_COUNT = 256;
+constexpr size_t TEXT_CAPACITY = 256;  // longer texts are cut to this many bytes
+constexpr GLfloat CELL = 1.0f / 16.0f;
+
+// The texture the current lists were built on, so that a rebuild on a new texture can delete it.
+uint32_t Built_Texture = 0;
+
+void compile_glyph(int32_t index) {
+    const GLfloat cx = static_cast<GLfloat>(index % 16) / 16.0f;
+    const GLfloat cy = static_cast<GLfloat>(index / 16) / 16.0f;
+    glNewList(static_cast<GLuint>(Font_Base + index), GL_COMPILE);
+    glBegin(GL_QUADS);
+    glTexCoord2f(cx, 0.9375f - cy);
+    glVertex2i(0, 16);
+    glTexCoord2f(cx + CELL, 0.9375f - cy);
+    glVertex2i(16, 16);
+    glTexCoord2f(cx + CELL, 1.0f - cy);
+    glVertex2i(16, 0);
+    glTexCoord2f(cx, 1.0f - cy);
+    glVertex2i(0, 0);
+    glEnd();
+    // One unit less than the cell, so neighbouring glyphs overlap by one.
+    glTranslated(15.0, 0.0, 0.0);
+    glEndList();
+}
+
+}  // namespace
+
+void BUILDFONT() {
+    if (Font_Base != 0) glDeleteLists(static_cast<GLuint>(Font_Base), GLYPH_COUNT);
+    if (Built_Texture != 0 && Built_Texture != Font_Texture) {
+        const GLuint old = Built_Texture;
+        glDeleteTextures(1, &old);
+    }
+    Built_Texture = Font_Texture;
+
+    Font_Base = static_cast<int32_t>(glGenLists(GLYPH_COUNT));
+    glBindTexture(GL_TEXTURE_2D, Font_Texture);
+    if (Font_Base == 0) return;
+    for (int32_t i = 0; i < GLYPH_COUNT; ++i) compile_glyph(i);
+}
+
+void GLPRINT(int32_t x, int32_t y, int32_t set, std::string_view text) {
+    glBindTexture(GL_TEXTURE_2D, Font_Texture);
+    if (text.empty()) return;
+    if (text.size() > TEXT_CAPACITY) text = text.substr(0, TEXT_CAPACITY);
+    if (set > 1) set = 1;
+    if (set < -2) set = -2;  // no code has a glyph below set -1 either; keeps 128 * set in range
+
+    glEnable(GL_TEXTURE_2D);
+    glLoadIdentity();
+    glTranslated(x, y, 0.0);
+    const int32_t first_glyph = 128 * set - 32;  // glyph index of character code 0
+    glListBase(static_cast<GLuint>(static_cast<int64_t>(Font_Base) + first_glyph));
+    if (set == 0) glScaled(0.8, 0.8, 1.0);
+
+    // Only codes with a glyph in the set are called: any other list name may belong to something else.
+    GLubyte codes[TEXT_CAPACITY];
+    GLsizei count = 0;
+    for (const char c : text) {
+        const int32_t code = static_cast<unsigned char>(c);
+        const int32_t glyph = first_glyph + code;
+        if (glyph >= 0 && glyph < GLYPH_COUNT) codes[count++] = static_cast<GLubyte>(code);
+    }
+    if (Font_Base != 0 && count > 0) glCallLists(count, GL_UNSIGNED_BYTE, codes);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void release_font() {
+    if (Font_Base != 0) glDeleteLists(static_cast<GLuint>(Font_Base), GLYPH_COUNT);
+    const GLuint current = Font_Texture;
+    const GLuint built = Built_Texture;
+    if (current != 0) glDeleteTextures(1, &current);
+    if (built != 0 && built != current) glDeleteTextures(1, &built);
+    Font_Base = 0;
+    Font_Texture = 0;
+    Built_Texture = 0;
+}

@@ -1,0 +1,26 @@
+#include "render/frame.h"
+
+#include <algorithm>
+
+#include <GL/gl.h>
+
+void BEGIN_FRAME_GL(int32_t width, int32_t height) {
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // A zero-sized canvas (minimised window) still gets a valid projection.
+    const int32_t w = std::max(width, 1);
+    const int32_t h = std::max(height, 1);
+    glMatrixMode(GL_PROJECTION);
+    glViewport(0, 0, w, h);
+    glLoadIdentity();
+    glOrtho(0.0, w, h, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+}

@@ -1,0 +1,9 @@
+// The start of every canvas frame: a white page with one unit per pixel, the origin at the top-left
+// corner and y growing downwards, smooth blended lines. Everything drawn on the canvas assumes it.
+#pragma once
+
+#include <cstdint>
+
+// Clears to white (colour and depth), sets the viewport to the whole canvas, the pixel projection,
+// an identity modelview, smooth shading, nicest line smoothing and source-alpha blending.
+void BEGIN_FRAME_GL(int32_t width, int32_t height);
