@@ -1,0 +1,60 @@
+#include "files/tgf_text.h"
+
+#include <fstream>
+
+#include "graphlib/graph.h"
+#include "platform/safe_file.h"
+
+namespace {
+
+// One line without its line end; false at the end of the file.
+bool next_line(std::istream& in, std::string& line) {
+    line.clear();
+    int c = in.get();
+    if (c == EOF) return false;
+    while (c != EOF && c != '\n' && c != '\r') {
+        line += static_cast<char>(c);
+        c = in.get();
+    }
+    if (c == '\r' && in.peek() == '\n') in.get();
+    return true;
+}
+
+}  // namespace
+
+TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES& lines) {
+    std::ifstream in(file_name, std::ios::binary);
+    if (!in) return TGF_TEXT_RESULT::CANNOT_OPEN;
+    TGF_TEXT_LINES read;
+    bool separator_seen = false;
+    std::string line;
+    while (next_line(in, line)) {
+        if (!separator_seen) {
+            if (!line.empty() && line[0] == '#') {
+                separator_seen = true;
+            } else {
+                if (static_cast<int32_t>(read.Vertex_Lines.size()) >= MAX_VERTEX)
+                    return TGF_TEXT_RESULT::TOO_MANY_LINES;
+                read.Vertex_Lines.push_back(line);
+            }
+        } else {
+            if (static_cast<int32_t>(read.Arc_Lines.size()) >= MAX_ARC) return TGF_TEXT_RESULT::TOO_MANY_LINES;
+            read.Arc_Lines.push_back(line);
+        }
+    }
+    if (!separator_seen) read.Vertex_Lines.clear();
+    lines = std::move(read);
+    return TGF_TEXT_RESULT::READ;
+}
+
+std::string TGF_TEXT_VIEW_VALUE(const TGF_TEXT_LINES& lines) {
+    std::string text;
+    for (const std::string& line : lines.Vertex_Lines) text += line + "\n";
+    text += "#";
+    for (const std::string& line : lines.Arc_Lines) text += "\n" + line;
+    return text;
+}
+
+bool WRITE_TEXT_VIEW_FILE(const std::string& file_name, const std::string& text, std::string* error) {
+    return write_file_safely(file_name, text + "\r\n", error);
+}
