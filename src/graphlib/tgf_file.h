@@ -1,0 +1,29 @@
+// Graph files: a TGF file (vertices with their values, "#", arcs with their weights) and its
+// coordinates companion (the TGF name plus ".Coord": the two flags and one position per vertex).
+//
+// The reader is strict about arc lines and lenient about vertex lines, and replaces the caller's
+// graph only when the whole text was read without a fault. The writer replaces each file in one
+// step (temporary file, then rename), so a failed save leaves the previous files as they were.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Graph;
+
+constexpr int32_t TGF_INVALID = 0;         // a fault in the TGF text or the coordinates file
+constexpr int32_t TGF_LOADED = 1;
+constexpr int32_t TGF_CANNOT_OPEN = 2;     // the TGF file could not be opened or read
+constexpr int32_t TGF_NO_COORDINATES = 5;  // loaded, but positions were drawn at random
+
+// Reads file_name into graph. coordinates_mode 1 reads the flags and positions from the coordinates
+// file (random positions when it cannot be opened); any other mode keeps the flags of the graph being
+// replaced and the positions of its slots whose X and Y are both nonzero. Returns a TGF_ code; graph
+// changes only for TGF_LOADED and TGF_NO_COORDINATES. Paths that are not regular files (folders,
+// pipes, devices) count as files that cannot be opened.
+int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode);
+
+// Writes graph to file_name and, unless the name ends in "TempText.tgf", to file_name + ".Coord".
+// True when every file was written; otherwise *error (when given) holds a short reason and the file
+// that failed is left as it was before the call.
+bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error = nullptr);
