@@ -1,0 +1,107 @@
+// The files the editor finds in its working directory, as committed under runtime/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/bmp.h"
+
+namespace {
+
+const std::string RUNTIME = std::string(ORVANE_TEST_DATA) + "/../../runtime/";
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The font's glyph image, read once; empty when it cannot be read.
+const Image& font() {
+    static const Image image = [] {
+        Image read;
+        std::string error;
+        EXPECT_TRUE(read_bmp(RUNTIME + "Data/Font.bmp", read, &error)) << error;
+        return read;
+    }();
+    return image;
+}
+
+bool font_loaded() { return font().Width == 256 && font().Height == 256; }
+
+int cell_of(int code, int set) { return code - 32 + 128 * set; }
+
+uint8_t grey(int cell, int x, int y) {
+    const int column = (cell % 16) * 16 + x;
+    const int row = (cell / 16) * 16 + y;
+    return font().Pixels[(static_cast<size_t>(row) * 256 + column) * 3];
+}
+
+// Sum of darkness over the cell; 0 for a blank cell.
+int ink(int cell) {
+    int total = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) total += 255 - grey(cell, x, y);
+    return total;
+}
+
+TEST(FontImage, IsA256PixelSquareOfGreyPixels) {
+    ASSERT_TRUE(font_loaded());
+    const std::vector<uint8_t>& pixels = font().Pixels;
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        ASSERT_EQ(pixels[i], pixels[i + 1]);
+        ASSERT_EQ(pixels[i], pixels[i + 2]);
+    }
+}
+
+TEST(FontImage, EveryPrintableCodeHasADarkGlyphInBothSetsAndTheRestIsBlank) {
+    ASSERT_TRUE(font_loaded());
+    for (int set = 0; set <= 1; ++set) {
+        for (int code = 33; code <= 126; ++code)
+            EXPECT_GT(ink(cell_of(code, set)), 255 * 3) << "code " << code << " set " << set;
+        EXPECT_EQ(ink(cell_of(' ', set)), 0) << "set " << set;
+        for (int code = 127; code <= 159; ++code)
+            EXPECT_EQ(ink(cell_of(code, set)), 0) << "code " << code << " set " << set;
+    }
+    int darkest = 255;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) darkest = std::min<int>(darkest, grey(cell_of('A', 0), x, y));
+    EXPECT_LT(darkest, 64) << "'A' should hold near-black pixels";
+}
+
+TEST(FontImage, TheSecondSetIsBolder) {
+    ASSERT_TRUE(font_loaded());
+    for (const char code : {'A', 'm', '7'})
+        EXPECT_GT(ink(cell_of(code, 1)), ink(cell_of(code, 0)) * 11 / 10) << code;
+}
+
+TEST(FontImage, InkKeepsOffTheEdgesThatNeighbouringGlyphsCoverOrBlurInto) {
+    // The next glyph is drawn one column early over column 15, and the texture filter reads
+    // row 0 and column 0 along with the neighbouring cell: all three stay white.
+    ASSERT_TRUE(font_loaded());
+    for (int cell = 0; cell < 256; ++cell)
+        for (int i = 0; i < 16; ++i) {
+            ASSERT_EQ(grey(cell, i, 0), 255) << "cell " << cell;
+            ASSERT_EQ(grey(cell, 0, i), 255) << "cell " << cell;
+            ASSERT_EQ(grey(cell, 15, i), 255) << "cell " << cell;
+        }
+}
+
+TEST(SettingsFile, HoldsTheDefaultsInTheFormTheEditorWrites) {
+    EXPECT_EQ(file_bytes(RUNTIME + "Data/GraphConf.txt"),
+              "# Orvane Configuration File\r\n"
+              "#\r\n"
+              "#     Use \"#\" for remarks\r\n"
+              "\r\n"
+              "Mouse_Nb_Buttons 3\r\n"
+              "Show_Vertex_ID 1\r\n"
+              "Edit_Auto_Refresh 1\r\n"
+              "Vertex_Radius 8\r\n"
+              "Degree_Relative_Radius 0\r\n"
+              "Show_Vertices_Value 0\r\n");
+}
+
+}  // namespace
