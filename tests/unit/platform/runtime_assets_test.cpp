@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "graphlib/closure.h"
+#include "graphlib/graph.h"
+#include "graphlib/tgf_file.h"
 #include "platform/bmp.h"
 
 namespace {
@@ -102,6 +106,43 @@ TEST(SettingsFile, HoldsTheDefaultsInTheFormTheEditorWrites) {
               "Vertex_Radius 8\r\n"
               "Degree_Relative_Radius 0\r\n"
               "Show_Vertices_Value 0\r\n");
+}
+
+TEST(ExampleGraphs, LoadCompletelyAndSaveBackToTheSameBytes) {
+    struct Case {
+        const char* file;
+        int32_t vertices, arcs, oriented, weighted, eulerian;
+    };
+    const Case cases[] = {
+        {"Roads.tgf", 8, 13, 0, 1, 1},
+        {"Build.tgf", 9, 11, 1, 0, 0},
+        {"House.tgf", 5, 8, 0, 0, 1},
+    };
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "orvane_examples_test";
+    std::filesystem::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string original = RUNTIME + "Saved/" + c.file;
+        auto graph = make_graph();
+        ASSERT_EQ(LOADTGFFILE(*graph, original, 1), TGF_LOADED);
+        EXPECT_EQ(graph->Nb_Vertices, c.vertices);
+        EXPECT_EQ(graph->Nb_Arcs, c.arcs);  // no arc was refused
+        EXPECT_EQ(graph->Oriented, c.oriented);
+        EXPECT_EQ(graph->Weighted, c.weighted);
+        EXPECT_EQ(ISEULERIAN(*graph), c.eulerian);
+        for (int32_t i = 1; i <= graph->Nb_Vertices; ++i) {
+            // Inside the canvas as it opens, with room for the vertex and its label.
+            EXPECT_GE(graph->Vertices[i].X, 40);
+            EXPECT_LE(graph->Vertices[i].X, 622 - 40);
+            EXPECT_GE(graph->Vertices[i].Y, 40);
+            EXPECT_LE(graph->Vertices[i].Y, 484 - 40);
+        }
+        const std::string copy = (out / c.file).string();
+        ASSERT_TRUE(SAVETGFFILE(*graph, copy));
+        EXPECT_EQ(file_bytes(copy), file_bytes(original));
+        EXPECT_EQ(file_bytes(copy + ".Coord"), file_bytes(original + ".Coord"));
+    }
+    std::filesystem::remove_all(out);
 }
 
 }  // namespace
