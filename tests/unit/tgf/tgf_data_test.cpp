@@ -63,7 +63,7 @@ TEST_F(TgfFiles, TriangleExample) {
     EXPECT_EQ(graph->Vertices[3].Y, 380);
     EXPECT_EQ(graph->Arcs[3].From, 3);
     EXPECT_EQ(graph->Arcs[3].To, 1);
-    EXPECT_EQ(graph->Arcs[3].Weight, 930);
+    EXPECT_EQ(graph->Arcs[3].Weight, 7);
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+// orvane-tool as a script sees it: every command on a few of our graph files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string DATA = std::string(ORVANE_TEST_DATA) + "/tgf/";
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A JSON checker just strict enough to tell a valid document from an invalid one.
+struct JsonChecker {
+    const std::string& s;
+    size_t i = 0;
+    void blanks() { while (i < s.size() && (s[i] == ' ' || s[i] == '\n')) ++i; }
+    bool literal(const char* word) {
+        const std::string w = word;
+        if (s.compare(i, w.size(), w) != 0) return false;
+        i += w.size();
+        return true;
+    }
+    bool string() {
+        if (s[i] != '"') return false;
+        for (++i; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c == '"') { ++i; return true; }
+            if (c < 0x20 || c >= 0x7f) return false;  // we write pure ASCII
+            if (c != '\\') continue;
+            ++i;
+            if (i < s.size() && std::string("\"\\/bfnrt").find(s[i]) != std::string::npos) continue;
+            if (s[i] != 'u' || i + 4 >= s.size()) return false;
+            for (int k = 1; k <= 4; ++k) if (!std::isxdigit(static_cast<unsigned char>(s[i + k]))) return false;
+            i += 4;
+        }
+        return false;
+    }
+    bool number() {
+        const size_t start = i;
+        if (s[i] == '-') ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i > start && std::isdigit(static_cast<unsigned char>(s[i - 1]));
+    }
+    bool value() {
+        blanks();
+        if (i >= s.size()) return false;
+        if (s[i] == '{') return sequence('}', true);
+        if (s[i] == '[') return sequence(']', false);
+        if (s[i] == '"') return string();
+        if (s[i] == 't') return literal("true");
+        if (s[i] == 'f') return literal("false");
+        return number();
+    }
+    bool sequence(char close, bool object) {
+        ++i;
+        blanks();
+        if (i < s.size() && s[i] == close) { ++i; return true; }
+        for (;;) {
+            blanks();
+            if (object) {
+                if (i >= s.size() || !string()) return false;
+                blanks();
+                if (i >= s.size() || s[i++] != ':') return false;
+            }
+            if (!value()) return false;
+            blanks();
+            if (i >= s.size()) return false;
+            if (s[i] == close) { ++i; return true; }
+            if (s[i++] != ',') return false;
+        }
+    }
+};
+
+bool is_one_json_object(const std::string& text) {
+    if (text.empty() || text.back() != '\n' || text[0] != '{') return false;
+    JsonChecker checker{text};
+    return checker.value() && checker.i == text.size() - 1;
+}
+
+class Tool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-tool-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Runs orvane-tool with the arguments (each quoted for the shell).
+    ToolRun run(const std::vector<std::string>& args) {
+        std::string command = std::string("'") + ORVANE_TOOL + "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        command += " >'" + folder + "/out' 2>'" + folder + "/err' </dev/null";
+        const int raw = std::system(command.c_str());
+        ToolRun result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = read_file(folder + "/out");
+        result.err = read_file(folder + "/err");
+        // Whatever happens, standard output holds one JSON object or nothing.
+        if (!result.out.empty()) {
+            EXPECT_TRUE(is_one_json_object(result.out)) << result.out;
+        }
+        if (result.status == 2) {
+            EXPECT_TRUE(result.out.empty()) << result.out;
+        }
+        return result;
+    }
+
+    std::string write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        return folder + "/" + name;
+    }
+
+    std::string folder;
+};
+
+const std::string TRIANGLE_JSON =
+    R"({"oriented": 0, "weighted": 1, "vertices": [{"slot": 1, "id": 1, "x": 120, "y": 90, "value": "Paris"}, )"
+    R"({"slot": 2, "id": 2, "x": 480, "y": 140, "value": "Lyon"}, {"slot": 3, "id": 3, "x": 300, "y": 380, "value": "Nice"}], )"
+    R"("arcs": [{"from": 1, "to": 2, "weight": 2}, {"from": 2, "to": 3, "weight": 3}, {"from": 3, "to": 1, "weight": 7}]})";
+
+TEST_F(Tool, LoadPrintsTheCodeAndTheGraph) {
+    ToolRun r = run({"load", DATA + "valid/triangle.tgf"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"code\": 1, \"graph\": " + TRIANGLE_JSON + "}\n");
+    EXPECT_EQ(r.err, "");
+
+    r = run({"load", DATA + "invalid/two_blanks.tgf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, R"({"code": 0, "graph": {"oriented": 0, "weighted": 0, "vertices": [], "arcs": []}})" "\n");
+
+    r = run({"load", DATA + "valid/separator_only.tgf"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, 11), "{\"code\": 5,");
+}
+
+TEST_F(Tool, ValuesAreEscapedByteByByte) {
+    const ToolRun r = run({"load", DATA + "valid/eight_bit_values.tgf"});
+    ASSERT_EQ(r.status, 0);
+    for (const char* escaped : {R"("caf\u00e9")", R"("a\u0000b")", R"("tab\u0009here")", R"("\"q\" \\x")",
+                                R"("\u0001\u007f\u00ff")"})
+        EXPECT_NE(r.out.find(escaped), std::string::npos) << escaped;
+}
+
+TEST_F(Tool, SeedAndCanvasMakeRandomPositionsRepeatable) {
+    const std::string file = DATA + "valid/hex_and_reals.tgf";
+    const ToolRun first = run({"--seed", "42", "--canvas", "120x80", "load", file});
+    const ToolRun second = run({"load", file, "--canvas", "120x80", "--seed", "42"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, run({"--seed", "43", "--canvas", "120x80", "load", file}).out);
+    for (const auto& [key, high] : {std::pair<std::string, int>{"\"x\": ", 120}, {"\"y\": ", 80}}) {
+        int found = 0;
+        for (size_t at = first.out.find(key); at != std::string::npos; at = first.out.find(key, at + 1), ++found) {
+            const int value = std::atoi(first.out.c_str() + at + key.size());
+            EXPECT_GE(value, 50) << key;
+            EXPECT_LE(value, high) << key;
+        }
+        EXPECT_EQ(found, 3) << key;
+    }
+}
+
+TEST_F(Tool, UpdateKeepsPositionsAndFlags) {
+    const std::string text = write("TempText.tgf", "1 A\r\n2 B\r\n3\r\n#\r\n1 3 9;\r\n");
+    const ToolRun r = run({"--seed", "1", "update", text, DATA + "valid/triangle.tgf"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, R"({"code": 1, "graph": {"oriented": 0, "weighted": 1, "vertices": [)"
+                     R"({"slot": 1, "id": 1, "x": 120, "y": 90, "value": "A"}, {"slot": 2, "id": 2, "x": 480, "y": 140, "value": "B"}, )"
+                     R"({"slot": 3, "id": 3, "x": 300, "y": 380, "value": ""}], "arcs": [{"from": 1, "to": 3, "weight": 9}]}})" "\n");
+
+    const std::string bad = write("bad.tgf", "1\r\n#\r\n1 1\r\n");
+    const ToolRun refused = run({"update", bad, DATA + "valid/triangle.tgf"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "{\"code\": 0, \"graph\": " + TRIANGLE_JSON + "}\n");
+
+    EXPECT_EQ(run({"update", folder + "/missing.tgf", DATA + "valid/triangle.tgf"}).status, 2);
+    EXPECT_EQ(run({"update", text, DATA + "invalid/empty.tgf"}).status, 2);
+}
+
+TEST_F(Tool, SaveWritesBothFilesOrReportsWhy) {
+    const std::string out = folder + "/copy.tgf";
+    ToolRun r = run({"save", DATA + "valid/triangle.tgf", out});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"code\": 1}\n");
+    EXPECT_EQ(read_file(out), read_file(DATA + "valid/triangle.tgf"));
+    EXPECT_EQ(read_file(out + ".Coord"), ";/Coords\r\n0 1\r\n120 90\r\n480 140\r\n300 380\r\n");
+
+    r = run({"save", DATA + "valid/triangle.tgf", folder + "/no-such-folder/x.tgf"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+
+    // A refused file is not saved over anything.
+    r = run({"save", DATA + "invalid/no_separator.tgf", out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"code\": 0}\n");
+    EXPECT_EQ(read_file(out), read_file(DATA + "valid/triangle.tgf"));
+}
+
+struct AnswerCase {
+    std::vector<std::string> args;
+    std::string out;
+};
+
+TEST_F(Tool, AlgorithmAnswers) {
+    const std::string triangle = DATA + "valid/triangle.tgf";
+    const std::string path3 = DATA + "valid/unix_line_ends.tgf";  // oriented 1 -> 2 -> 3
+    const std::vector<AnswerCase> cases = {
+        {{"floyd", triangle, "1", "3"}, R"({"found": true, "path": [1, 2, 3]})"},
+        {{"floyd", triangle, "3", "1"}, R"({"found": true, "path": [3, 2, 1]})"},
+        {{"floyd", path3, "3", "1"}, R"({"found": false, "message": "No path found between vertex 3 and vertex 1"})"},
+        {{"floyd", path3, "0", "2"}, R"({"found": false, "message": "No path found between vertex 0 and vertex 2"})"},
+        {{"floyd", path3, "1", "99999999999"},
+         R"({"found": false, "message": "No path found between vertex 1 and vertex 99999999999"})"},
+        {{"floyd", path3, "-4", "4"}, R"({"found": false, "message": "No path found between vertex -4 and vertex 4"})"},
+        {{"tree", triangle},
+         R"({"graph": {"oriented": 0, "weighted": 1, "vertices": [{"slot": 1, "id": 1, "x": 120, "y": 90, "value": "Paris"}, )"
+         R"({"slot": 2, "id": 2, "x": 480, "y": 140, "value": "Lyon"}, {"slot": 3, "id": 3, "x": 300, "y": 380, "value": "Nice"}], )"
+         R"("arcs": [{"from": 1, "to": 2, "weight": 2}, {"from": 2, "to": 3, "weight": 3}]}})"},
+        {{"closure", path3},
+         R"({"graph": {"oriented": 1, "weighted": 0, "vertices": [{"slot": 1, "id": 1, "x": 100, "y": 100, "value": "a"}, )"
+         R"({"slot": 2, "id": 2, "x": 200, "y": 150, "value": ""}, {"slot": 3, "id": 3, "x": 300, "y": 200, "value": "c"}], )"
+         R"("arcs": [{"from": 1, "to": 2, "weight": 1}, {"from": 2, "to": 3, "weight": 1}, {"from": 1, "to": 3, "weight": 1}]}})"},
+        {{"euler", triangle}, R"({"eulerian": 1})"},
+        {{"euler", path3}, R"({"eulerian": 0})"},
+        {{"degree", triangle, "2"}, R"({"degree": 2})"},
+        {{"degree", path3, "3"}, R"({"degree": 0})"},
+        {{"degree", triangle, "151"}, R"({"degree": 0})"},
+        {{"degree", triangle, "-9223372036854775808"}, R"({"degree": 0})"},
+        {{"dist", path3, "1", "3"}, R"({"dist": 2})"},
+        {{"dist", path3, "3", "1"}, R"({"dist": 0})"},
+        {{"dist", path3, "1", "150"}, R"({"dist": 0})"},
+    };
+    for (const AnswerCase& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[0] << " " << r.err;
+        EXPECT_EQ(r.out, c.out + "\n") << c.args[0];
+    }
+}
+
+TEST_F(Tool, ErrorsGoToStandardErrorWithStatus2) {
+    const std::string triangle = DATA + "valid/triangle.tgf";
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate", triangle},
+        {"load"},
+        {"load", triangle, "extra"},
+        {"load", folder},
+        {"load", folder + "/missing.tgf"},
+        {"floyd", triangle, "1"},
+        {"floyd", triangle, "1", "x"},
+        {"floyd", triangle, "1", "2.5"},
+        {"floyd", DATA + "invalid/empty.tgf", "1", "2"},
+        {"tree", folder + "/missing.tgf"},
+        {"degree", triangle, ""},
+        {"--seed", "abc", "load", triangle},
+        {"--canvas", "0x10", "load", triangle},
+        {"--canvas", "640", "load", triangle},
+        {"--bogus", "load", triangle},
+        {"load", triangle, "--seed"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun r = run(args);
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_NE(r.err.find("orvane-tool: "), std::string::npos) << shown;
+    }
+}
+
+TEST_F(Tool, HelpListsEveryCommand) {
+    std::string command = std::string("'") + ORVANE_TOOL + "' --help >'" + folder + "/help'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string help = read_file(folder + "/help");
+    for (const char* name : {"load", "update", "save", "floyd", "tree", "closure", "euler", "degree", "dist", "--seed", "--canvas"})
+        EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;
+}
+
+}  // namespace

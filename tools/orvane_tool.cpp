@@ -1,0 +1,104 @@
+// orvane-tool: the graph code without a window. Reads the options, seeds the random generator,
+// sets the canvas size used for random positions, and hands the operands to one command.
+#include <cstdio>
+#include <string>
+
+#include "core/random.h"
+#include "graphlib/editor_state.h"
+#include "tool_commands.h"
+
+namespace {
+
+constexpr const char* HELP = R"(Usage: orvane-tool [--seed N] [--canvas WxH] COMMAND ARGUMENTS...
+
+Prints one JSON object on standard output. Errors (usage, a file that cannot be opened or is not
+a valid TGF file where a graph is needed, a failed save) go to standard error with exit status 2.
+
+Commands:
+  load FILE                 load FILE and its FILE.Coord: {"code": C, "graph": G}
+                            (exit 0 for codes 1 and 5, 1 for code 0)
+  update TEXTFILE BASEFILE  load BASEFILE, then TEXTFILE over it keeping positions and flags,
+                            as the text view's update does: {"code": C, "graph": G}
+  save IN OUT               load IN and write it to OUT and OUT.Coord: {"code": C}
+  floyd FILE FROM TO        shortest path, weights counting: {"found": true, "path": [...]}
+                            or {"found": false, "message": "..."}
+  tree FILE                 Kruskal covering tree: {"graph": G}
+  closure FILE              one transitive closure step: {"graph": G}
+  euler FILE                degree-parity Euler test: {"eulerian": 0 or 1}
+  degree FILE SLOT          degree of a vertex: {"degree": D}
+  dist FILE A B             arcs on the shortest walk from A to B: {"dist": D}
+
+Options:
+  --seed N                  seed the random generator (default: from the clock)
+  --canvas WxH              canvas size for random positions (default 622x484)
+  --help                    this text
+
+G is {"oriented": O, "weighted": W, "vertices": [{"slot", "id", "x", "y", "value"}...],
+"arcs": [{"from", "to", "weight"}...]}; values are 8-bit text, other bytes as \u00XX.
+)";
+
+bool parse_canvas(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        report_error("canvas size must be WIDTHxHEIGHT, not " + text);
+        return false;
+    }
+    int64_t width = 0;
+    int64_t height = 0;
+    if (!parse_integer_operand(text.substr(0, x), width) || !parse_integer_operand(text.substr(x + 1), height))
+        return false;
+    if (width < 1 || height < 1 || width > 100000 || height > 100000) {
+        report_error("canvas size out of range: " + text);
+        return false;
+    }
+    Canvas_Width = static_cast<int32_t>(width);
+    Canvas_Height = static_cast<int32_t>(height);
+    return true;
+}
+
+int dispatch(const std::string& command, const Operands& operands) {
+    if (command == "load") return run_load(operands);
+    if (command == "update") return run_update(operands);
+    if (command == "save") return run_save(operands);
+    if (command == "floyd") return run_floyd(operands);
+    if (command == "tree") return run_tree(operands);
+    if (command == "closure") return run_closure(operands);
+    if (command == "euler") return run_euler(operands);
+    if (command == "degree") return run_degree(operands);
+    if (command == "dist") return run_dist(operands);
+    return report_error("unknown command \"" + command + "\" (see --help)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Operands words;
+    bool seeded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(HELP, stdout);
+            return EXIT_DONE;
+        }
+        if (arg == "--seed" || arg == "--canvas") {
+            if (i + 1 == argc) return report_error(arg + " needs a value (see --help)");
+            const std::string value = argv[++i];
+            if (arg == "--canvas") {
+                if (!parse_canvas(value)) return EXIT_ERROR;
+                continue;
+            }
+            int64_t seed = 0;
+            if (!parse_integer_operand(value, seed)) return EXIT_ERROR;
+            seed_random(static_cast<uint64_t>(seed));
+            seeded = true;
+            continue;
+        }
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) return report_error("unknown option " + arg + " (see --help)");
+        words.push_back(arg);
+    }
+    if (words.empty()) return report_error("no command given (see --help)");
+    if (!seeded) seed_random_from_clock();
+    const std::string command = words.front();
+    words.erase(words.begin());
+    return dispatch(command, words);
+}

@@ -1,0 +1,17 @@
+// orvane-tool's commands, one entry point each; the dispatcher in orvane_tool.cpp names them.
+#pragma once
+
+#include "tool_common.h"
+
+// Graph files (tool_file_commands.cpp).
+int run_load(const Operands& operands);    // load FILE
+int run_update(const Operands& operands);  // update TEXTFILE BASEFILE
+int run_save(const Operands& operands);    // save IN OUT
+
+// Algorithms on a loaded graph (tool_graph_commands.cpp).
+int run_floyd(const Operands& operands);    // floyd FILE FROM TO
+int run_tree(const Operands& operands);     // tree FILE
+int run_closure(const Operands& operands);  // closure FILE
+int run_euler(const Operands& operands);    // euler FILE
+int run_degree(const Operands& operands);   // degree FILE SLOT
+int run_dist(const Operands& operands);     // dist FILE A B

@@ -1,0 +1,44 @@
+// What orvane-tool's commands share: operand checks, loading a graph or reporting why not, and
+// writing graphs and texts as JSON. A command takes its operands (options already removed) and
+// returns the exit status: 0 done, 1 the file was refused, 2 an error reported on standard error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Graph;
+
+using Operands = std::vector<std::string>;
+
+constexpr int EXIT_DONE = 0;
+constexpr int EXIT_REFUSED = 1;
+constexpr int EXIT_ERROR = 2;
+
+// Prints "orvane-tool: message" on standard error and returns EXIT_ERROR.
+int report_error(const std::string& message);
+
+// True when operands holds exactly count words; otherwise reports the usage line (for example
+// "floyd FILE FROM TO") and returns false.
+bool check_operands(const Operands& operands, size_t count, const char* usage);
+
+// A whole decimal integer (optional sign); reports and returns false for anything else.
+bool parse_integer_operand(const std::string& text, int64_t& value);
+
+// Loads file with coordinates (mode 1) into graph. Anything but a clean load (codes 1 and 5) is
+// reported on standard error; then the caller returns EXIT_ERROR.
+bool load_graph_or_report(const std::string& file, Graph& graph);
+
+// Reports that file cannot be opened, with the reason when the system gives one; returns EXIT_ERROR.
+int report_cannot_open(const std::string& file);
+
+// A JSON string for 8-bit text: printable ASCII as is (with " and \ escaped), every other byte as
+// \u00XX, the code point of the same number.
+std::string json_text(std::string_view bytes);
+
+// {"oriented": O, "weighted": W, "vertices": [...], "arcs": [...]}, slots in order.
+std::string graph_json(const Graph& graph);
+
+// Writes one JSON object and a line end on standard output.
+void print_json(const std::string& object);
