@@ -1,0 +1,102 @@
+#include "app/pass.h"
+
+#include "app/state.h"
+#include "core/number.h"
+#include "platform/system.h"
+#include "render/frame.h"
+#include "render/path_overlay.h"
+#include "render/render_graph.h"
+#include "ui/handlegui.h"
+#include "ui/windows.h"
+
+namespace {
+
+void set_active(const char* action, bool active) {
+    tk_set_attributes(tk_find(action), active ? "ACTIVE=YES" : "ACTIVE=NO");
+}
+
+// Steps 7 and 9. Seams: the information panels (UPDATEINFOS) and the F5 / F6 keys
+// (HANDLEKEYBOARD) are called here once they are built.
+void panels_step() {}
+void keyboard_step() {}
+
+// Step 10: the covering tree, recomputed and drawn every pass while shown; Keep adopts it.
+void covering_tree_step() {
+    if (Kruskal_Shown != 1) {
+        set_active("KTree_act", false);
+        return;
+    }
+    set_active("KTree_act", true);
+    // Seam: COVERINGTREE_KRUSKAL_GL(Work_Graph) rebuilds Tree_Graph and draws it here.
+    if (Pending_Command == CMD_KEEP_KRUSKAL) {
+        Work_Graph = Tree_Graph;
+        Pending_Command = CMD_TOGGLE_KRUSKAL;  // the next pass hides the overlay
+        File_Unsaved = 1;
+        Graph_Changed = 1;
+    }
+}
+
+// Step 11: the same for the closure.
+void closure_step() {
+    if (Closure_Shown != 1) {
+        set_active("KClosure_act", false);
+        return;
+    }
+    set_active("KClosure_act", true);
+    // Seam: TRANSITIVECLOSURE_GL(Work_Graph) rebuilds Closure_Graph and draws it here.
+    if (Pending_Command == CMD_KEEP_CLOSURE) {
+        Work_Graph = Closure_Graph;
+        Pending_Command = CMD_TOGGLE_CLOSURE;
+        File_Unsaved = 1;
+        Graph_Changed = 1;
+    }
+}
+
+bool is_vertex_in_use(int32_t slot) { return slot >= 1 && slot <= Work_Graph.Nb_Vertices && is_vertex_slot(slot); }
+
+// Step 12: the shortest path, walked and drawn every pass while shown. Ends that name no vertex in
+// use have no path between them.
+void shortest_path_step() {
+    if (Floyd_Shown != 1) return;
+    int32_t found = 0;
+    if (is_vertex_in_use(Floyd_From) && is_vertex_in_use(Floyd_To))
+        found = SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
+    if (found == 0) {
+        tk_message("Floyd Algorithm", "No path found between vertex " + decimal_text(Floyd_From) + " and vertex " +
+                                          decimal_text(Floyd_To));
+        Pending_Command = CMD_TOGGLE_FLOYD;  // the next pass switches the overlay off
+    }
+}
+
+// Steps 13 to 15. Seam: mouse editing (DRAGANDDROP_GL(Work_Graph)), the drag step and the
+// vertex-creation lock are called here once they are built.
+void mouse_editing_step() {}
+
+}  // namespace
+
+void automatic_refresh_step() {
+    // A change made while another command is pending is not carried over.
+    if (Graph_Changed == 1 && Pending_Command == CMD_NONE && Edit_Auto_Refresh == 1)
+        Pending_Command = CMD_GET_FROM_GRAPH;
+    Graph_Changed = 0;
+}
+
+void run_pass() {
+    tk_gl_make_current(Canvas);                                                      // 1
+    BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);                                     // 2-4
+    RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);  // 5
+    HANDLEGUI();                                                                     // 6
+    panels_step();                                                                   // 7
+    Infos_Dirty = 0;                                                                 // 8
+    keyboard_step();                                                                 // 9
+    covering_tree_step();                                                            // 10
+    closure_step();                                                                  // 11
+    shortest_path_step();                                                            // 12
+    mouse_editing_step();                                                            // 13-15
+    Prev_Mouse_X = Mouse_X;                                                          // 16
+    Prev_Mouse_Y = Mouse_Y;
+    automatic_refresh_step();                                                        // 17
+    tk_gl_swap_buffers(Canvas);                                                      // 18
+    tk_loop_step();                                                                  // 19
+    sleep_milliseconds(PASS_SLEEP_MS);                                               // 20
+}

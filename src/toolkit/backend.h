@@ -1,0 +1,25 @@
+// The calls each toolkit backend provides to the shared code (registry.cpp, toolkit.cpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/toolkit.h"
+
+void backend_open();
+void backend_close();
+// An attribute was set through the toolkit; the widget's stored value is already updated.
+void backend_attribute_set(Widget widget, std::string_view name, std::string_view value);
+// The live value of an attribute the user can change on screen; false when the backend has none.
+bool backend_read_attribute(Widget widget, std::string_view name, std::string& value);
+void backend_show_xy(Widget dialog, int32_t x, int32_t y);
+void backend_message(std::string_view title, std::string_view text);
+int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view button1,
+                      std::string_view button2);
+FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
+                               std::string_view filter_info, const std::string& directory);
+void backend_help(const std::string& path);
+void backend_loop_step();
+bool backend_gl_make_current(Widget canvas);
+void backend_gl_swap_buffers(Widget canvas);
+bool backend_key_held(int32_t key);

@@ -1,0 +1,54 @@
+// The headless backend's controls, for tests: what the program did to its widgets and dialogs, in
+// order, and scripted answers and events standing in for the user. No display is needed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+// One thing the program did. Kind is one of:
+//   "attribute"    Target, Name = attribute, Value = value
+//   "show"         Target, Name = "x,y" as given (TK_LEFT / TK_CENTER as numbers)
+//   "message"      Name = title, Value = text
+//   "question"     Name = title, Value = text
+//   "file_dialog"  Name = title, Value = starting folder
+//   "help"         Value = page path
+//   "make_current", "swap" (Target = canvas), "loop_step", "close"
+struct HeadlessRecord {
+    std::string Kind;
+    Widget Target = 0;
+    std::string Name;
+    std::string Value;
+};
+
+const std::vector<HeadlessRecord>& headless_log();
+void headless_clear_log();
+
+// Answers for the next questions (1 or 2) and file dialogs, in order. Once a script runs out,
+// questions are answered 2 and file dialogs are cancelled.
+void headless_answer_questions(std::vector<int32_t> answers);
+void headless_answer_file_dialogs(std::vector<FileChoice> choices);
+
+// Keyboard state for tk_key_held, and whether the main window counts as the active one (it does
+// until told otherwise).
+void headless_set_key_held(int32_t key, bool held);
+void headless_set_active(bool active);
+
+// Stands in for a user event: runs inside the next tk_loop_step, in the order posted.
+void headless_post(std::function<void()> event);
+
+// User actions delivered at once, as the toolkit would deliver them.
+void headless_click(std::string_view action);  // the widget created with this action name
+void headless_close_box(Widget dialog);
+void headless_canvas_button(Widget canvas, char button, int32_t pressed, int32_t x, int32_t y,
+                            const std::string& status);
+void headless_canvas_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
+void headless_canvas_key(Widget canvas, int32_t key, int32_t press);
+void headless_canvas_resize(Widget canvas, int32_t width, int32_t height);
+
+// True while a dialog is shown.
+bool headless_visible(Widget dialog);

@@ -1,0 +1,59 @@
+// Inside the toolkit: the widget table, the names, the callbacks and the images that both backends
+// share, and the few calls each backend provides (backend.h). Not for use outside src/toolkit.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+enum class WidgetKind {
+    Canvas, Button, Toggle, Radio, List, Text, MultiLine, Label, Fill, Separator,
+    HBox, VBox, Frame, Dialog, Item, Submenu, Menu
+};
+
+struct WidgetRecord {
+    WidgetKind Kind = WidgetKind::Fill;
+    std::string Action;
+    std::vector<Attribute> Attributes;  // in the order first set; later sets replace the value
+    std::vector<Widget> Children;
+    Widget Parent = 0;
+};
+
+// True when widget names a live widget.
+bool widget_exists(Widget widget);
+// The record of a live widget; call only after widget_exists.
+WidgetRecord& widget_record(Widget widget);
+// Number of widget handles given out (handles are 1..count).
+int32_t widget_count();
+
+// The stored value of an attribute, or nullptr when never set.
+const std::string* stored_attribute(Widget widget, std::string_view name);
+// Stores without telling the backend (for values the user changed on screen).
+void store_attribute(Widget widget, std::string_view name, std::string_view value);
+
+// Callback look-up by action name; nullptr when none is registered.
+ActionFn find_action(std::string_view action);
+ButtonFn find_button(std::string_view action);
+MotionFn find_motion(std::string_view action);
+KeyFn find_key(std::string_view action);
+ResizeFn find_resize(std::string_view action);
+
+// Event delivery shared by the backends: each looks up the callback the widget names.
+void deliver_action(Widget widget);  // a button, toggle or menu item was used
+void deliver_close(Widget dialog);   // the dialog's close box was used
+void deliver_button(Widget canvas, char button, int32_t pressed, int32_t x, int32_t y,
+                    const std::string& status);
+void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
+void deliver_key(Widget canvas, int32_t key, int32_t press);
+void deliver_resize(Widget canvas, int32_t width, int32_t height);
+
+// Forgets every widget, name and callback (tk_close).
+void clear_registry();
+
+// The radio group a toggle belongs to (0 when none).
+Widget radio_of(Widget toggle);
+// The toggles inside a radio group, in creation order.
+std::vector<Widget> radio_toggles(Widget radio);

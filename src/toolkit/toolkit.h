@@ -1,0 +1,121 @@
+// Our small windowing toolkit: widgets known by name, attributes set and read as text, callbacks
+// registered under action names, modal questions and file dialogs, an OpenGL canvas and one event
+// step at a time. The build links one of two backends: wxWidgets for the editor, or a headless one
+// that records everything for the tests (toolkit/headless.h).
+//
+// A widget is a small handle (0 = none). Containers are built from their children, bottom up; a
+// dialog appears only when it is shown. Every call accepts a 0 or unknown handle and does nothing.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "toolkit/attributes.h"
+#include "toolkit/led.h"
+
+using Widget = int32_t;
+
+// Positions for tk_show_xy besides plain screen coordinates.
+constexpr int32_t TK_LEFT = -100001;    // against the left (or top) edge of the screen
+constexpr int32_t TK_CENTER = -100002;  // centred on the screen
+
+// Keys for tk_key_held, by keyboard scan code.
+constexpr int32_t KEY_F5 = 63;
+constexpr int32_t KEY_F6 = 64;
+
+// Callback shapes. The canvas delivers its button as the character '1', '2' or '3', pressed 1 or 0,
+// the position in canvas pixels and the status text (tk_mouse_status).
+using ActionFn = void (*)();
+using ButtonFn = void (*)(char button, int32_t pressed, int32_t x, int32_t y, const std::string& status);
+using MotionFn = void (*)(int32_t x, int32_t y, const std::string& status);
+using KeyFn = void (*)(int32_t key, int32_t press);
+using ResizeFn = void (*)(int32_t width, int32_t height);
+
+enum class FileDialogKind { Open, Save };
+
+// The outcome of a file dialog: a cancelled dialog is told apart from any chosen path.
+struct FileChoice {
+    bool Chosen = false;
+    std::string Path;
+};
+
+// Starting and ending. tk_close releases every widget; a later tk_open starts afresh.
+void tk_open();
+void tk_close();
+
+// Widgets. action is the name the widget's callback is looked up under (may be empty).
+Widget tk_gl_canvas();
+Widget tk_button(std::string_view title, std::string_view action);
+Widget tk_toggle(std::string_view title, std::string_view action);
+Widget tk_radio(Widget child);  // the toggles inside child form one group
+Widget tk_list(std::string_view action);
+Widget tk_text(std::string_view action);       // one line
+Widget tk_multiline(std::string_view action);  // many lines
+Widget tk_label(std::string_view title);
+Widget tk_fill();
+Widget tk_separator();
+Widget tk_hbox(std::initializer_list<Widget> children);
+Widget tk_vbox(std::initializer_list<Widget> children);
+Widget tk_frame(Widget child);
+Widget tk_dialog(Widget child);
+Widget tk_item(std::string_view title, std::string_view action);
+Widget tk_submenu(std::string_view title, Widget menu);
+Widget tk_menu(std::initializer_list<Widget> entries);
+
+// Attributes. tk_set_attributes takes a list such as `TITLE="Non Weighted", IMAGE=NWeighted`;
+// tk_set_attribute takes the value verbatim, so quotes and commas in it arrive unchanged.
+// "APPEND=text" on a text widget adds text to its VALUE, on a new line when VALUE is not empty.
+void tk_set_attributes(Widget widget, std::string_view attributes);
+void tk_set_attribute(Widget widget, std::string_view name, std::string_view value);
+// The current value: what the user typed or ticked for VALUE, otherwise the last value set; empty
+// when never set.
+std::string tk_get_attribute(Widget widget, std::string_view name);
+
+// Names. A handle name is given with tk_set_handle; tk_find also knows widgets by action name
+// (the first widget created with it).
+void tk_set_handle(std::string_view name, Widget widget);
+Widget tk_get_handle(std::string_view name);
+Widget tk_find(std::string_view name);
+
+// Callbacks registered under action names.
+void tk_set_function(std::string_view action, ActionFn function);
+void tk_set_button_function(std::string_view action, ButtonFn function);
+void tk_set_motion_function(std::string_view action, MotionFn function);
+void tk_set_key_function(std::string_view action, KeyFn function);
+void tk_set_resize_function(std::string_view action, ResizeFn function);
+bool tk_has_function(std::string_view action);
+
+// Reads one LED image file and keeps its image under the name it defines. False (and no image)
+// for a missing or malformed file.
+bool tk_load_led(const std::string& path);
+const LedImage* tk_image(std::string_view name);
+
+// Dialogs. tk_show_xy shows a dialog at a screen position (or TK_LEFT / TK_CENTER); "VISIBLE=NO"
+// hides it again. A dialog's close box runs the action named by its CLOSE_CB attribute and leaves
+// the dialog open; without CLOSE_CB the close box only hides the dialog.
+void tk_show_xy(Widget dialog, int32_t x, int32_t y);
+void tk_message(std::string_view title, std::string_view text);
+// A modal question with two buttons: 1 for the first, 2 for the second (also when dismissed).
+int32_t tk_alarm(std::string_view title, std::string_view text, std::string_view button1,
+                 std::string_view button2);
+// filter is a pattern such as "*.tgf"; filter_info describes it.
+FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
+                          std::string_view filter_info, const std::string& directory);
+// Shows a local HTML page in a help window beside the editor (a backslash in path is a separator).
+void tk_help(const std::string& path);
+
+// Handles the events waiting now, running their callbacks, and returns.
+void tk_loop_step();
+
+// OpenGL on a canvas. Making current fails (false) while the canvas is not on screen.
+bool tk_gl_make_current(Widget canvas);
+void tk_gl_swap_buffers(Widget canvas);
+
+// True while the key is held down and the editor's main window is the active one.
+bool tk_key_held(int32_t key);
+
+// The canvas status text: the Shift mark 'S', the Control mark 'C', then one position per button
+// holding its digit ('1', '2', '3') or a blank.
+std::string tk_mouse_status(bool shift, bool control, bool button1, bool button2, bool button3);

@@ -1,0 +1,175 @@
+// The wxWidgets backend: start and end, the event step, the canvas, showing dialogs and the live
+// values of controls.
+#include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+#include "toolkit/backend.h"
+#include "toolkit/wx_internal.h"
+
+namespace {
+
+bool Started = false;
+std::unique_ptr<wxGUIEventLoop> Loop;
+std::unique_ptr<wxEventLoopActivator> Activator;
+
+int position(int32_t requested, int area_start, int area_size, int window_size) {
+    if (requested == TK_LEFT) return area_start;
+    if (requested == TK_CENTER) return area_start + (area_size - window_size) / 2;
+    return requested;
+}
+
+std::string canvas_status(const wxMouseState& state) {
+    return tk_mouse_status(state.ShiftDown(), state.ControlDown(), state.LeftIsDown(), state.MiddleIsDown(),
+                           state.RightIsDown());
+}
+
+void on_button(Widget canvas, wxGLCanvas* window, wxMouseEvent& event, char button, int32_t pressed) {
+    if (pressed) window->SetFocus();  // key presses go to the canvas the user works on
+    wxPoint at = event.GetPosition();
+    deliver_button(canvas, button, pressed, at.x, at.y, canvas_status(event));
+    event.Skip();
+}
+
+int32_t key_code(const wxKeyEvent& event) {
+    wxChar unicode = event.GetUnicodeKey();
+    if (unicode != WXK_NONE) return static_cast<int32_t>(unicode);
+    return static_cast<int32_t>(event.GetKeyCode());
+}
+
+}  // namespace
+
+void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
+    window->Bind(wxEVT_LEFT_DOWN, [=](wxMouseEvent& e) { on_button(canvas, window, e, '1', 1); });
+    window->Bind(wxEVT_LEFT_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '1', 0); });
+    window->Bind(wxEVT_MIDDLE_DOWN, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 1); });
+    window->Bind(wxEVT_MIDDLE_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 0); });
+    window->Bind(wxEVT_RIGHT_DOWN, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 1); });
+    window->Bind(wxEVT_RIGHT_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 0); });
+    window->Bind(wxEVT_MOTION, [=](wxMouseEvent& e) {
+        deliver_motion(canvas, e.GetX(), e.GetY(), canvas_status(e));
+        e.Skip();
+    });
+    window->Bind(wxEVT_KEY_DOWN, [=](wxKeyEvent& e) {
+        deliver_key(canvas, key_code(e), 1);
+        e.Skip();  // menu mnemonics still reach the window
+    });
+    window->Bind(wxEVT_KEY_UP, [=](wxKeyEvent& e) {
+        deliver_key(canvas, key_code(e), 0);
+        e.Skip();
+    });
+    window->Bind(wxEVT_SIZE, [=](wxSizeEvent& e) {
+        wxSize size = window->GetClientSize();
+        deliver_resize(canvas, size.x, size.y);
+        e.Skip();
+    });
+    // The main loop draws every pass; a paint request only has to be acknowledged.
+    window->Bind(wxEVT_PAINT, [=](wxPaintEvent&) { wxPaintDC dc(window); });
+    window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+}
+
+void backend_open() {
+    if (Started) return;
+    static int argc = 1;
+    static char name[] = "orvane";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+        fprintf(stderr, "orvane: cannot open the display\n");
+        std::exit(1);
+    }
+    // Toolkit warnings go to standard error, never into modal boxes in front of the editor.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    Loop = std::make_unique<wxGUIEventLoop>();
+    Activator = std::make_unique<wxEventLoopActivator>(Loop.get());
+    Started = true;
+}
+
+void backend_close() {
+    if (!Started) return;
+    for (Widget w = 1; w <= widget_count(); ++w) {
+        NativeWidget& n = native(w);
+        delete n.Context;
+        n.Context = nullptr;
+    }
+    for (Widget w = 1; w <= widget_count(); ++w) {
+        if (widget_record(w).Kind != WidgetKind::Dialog || !native(w).Window) continue;
+        // Children first: a dialog destroys the dialogs it parents.
+        if (stored_attribute(w, "PARENTDIALOG") == nullptr) continue;
+        native(w).Window->Destroy();
+        native(w).Window = nullptr;
+    }
+    for (Widget w = 1; w <= widget_count(); ++w)
+        if (widget_record(w).Kind == WidgetKind::Dialog && native(w).Window) native(w).Window->Destroy();
+    clear_natives();
+    // Windows destroyed above are deleted by the clean-up below.
+    Activator.reset();
+    Loop.reset();
+    wxEntryCleanup();
+    Started = false;
+}
+
+void backend_attribute_set(Widget widget, std::string_view name, std::string_view value) {
+    if (Started) apply_attribute(widget, name, value);
+}
+
+bool backend_read_attribute(Widget widget, std::string_view name, std::string& value) {
+    if (!Started || name != "VALUE") return false;
+    wxWindow* window = native(widget).Window;
+    if (!window) return false;
+    switch (widget_record(widget).Kind) {
+        case WidgetKind::Text:
+        case WidgetKind::MultiLine:
+            value = from_wx(static_cast<wxTextCtrl*>(window)->GetValue());
+            return true;
+        case WidgetKind::Toggle:
+            if (auto* radio = dynamic_cast<wxRadioButton*>(window))
+                value = radio->GetValue() ? "ON" : "OFF";
+            else if (auto* box = dynamic_cast<wxCheckBox*>(window))
+                value = box->GetValue() ? "ON" : "OFF";
+            else
+                return false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
+    if (!Started) return;
+    wxWindow* window = build_dialog(dialog);
+    wxRect area = wxGetClientDisplayRect();
+    wxSize size = window->GetSize();
+    window->Move(position(x, area.x, area.width, size.x), position(y, area.y, area.height, size.y));
+    window->Show();
+    window->Raise();
+}
+
+void backend_loop_step() {
+    if (!Started) return;
+    while (Loop->Pending()) Loop->Dispatch();
+    Loop->ProcessIdle();
+}
+
+bool backend_gl_make_current(Widget canvas) {
+    if (!Started) return false;
+    NativeWidget& n = native(canvas);
+    auto* window = static_cast<wxGLCanvas*>(n.Window);
+    if (!window || !n.Context || !window->IsShownOnScreen()) return false;
+    return n.Context->SetCurrent(*window);
+}
+
+void backend_gl_swap_buffers(Widget canvas) {
+    if (!Started) return;
+    auto* window = static_cast<wxGLCanvas*>(native(canvas).Window);
+    if (window && window->IsShownOnScreen()) window->SwapBuffers();
+}
+
+bool backend_key_held(int32_t key) {
+    if (!Started || !main_frame() || !main_frame()->IsActive()) return false;
+    if (key == KEY_F5) return wxGetKeyState(WXK_F5);
+    if (key == KEY_F6) return wxGetKeyState(WXK_F6);
+    return false;
+}

@@ -1,0 +1,410 @@
+// The wxWidgets backend: building a dialog's windows and sizers from the widget tree, and applying
+// attributes to the native controls.
+#include <wx/statline.h>
+
+#include <map>
+#include <vector>
+
+#include "toolkit/wx_internal.h"
+
+namespace {
+
+std::vector<NativeWidget> Natives;  // widget h is Natives[h]
+std::map<int, Widget> Menu_Ids;     // menu item id -> widget
+wxFrame* Main_Frame = nullptr;
+
+struct Expand {
+    bool Horizontal = false;
+    bool Vertical = false;
+};
+
+bool is_no(std::string_view value) { return value == "NO" || value == "no"; }
+
+// Width x height in dialog units ("SIZE=100x200", "SIZE=20": width only); -1 where not given.
+wxSize read_size(std::string_view text) {
+    wxSize size(-1, -1);
+    const std::string value(text);
+    long width = -1, height = -1;
+    size_t x = value.find('x');
+    wxString(to_wx(value.substr(0, x))).ToLong(&width);
+    if (x != std::string::npos) wxString(to_wx(value.substr(x + 1))).ToLong(&height);
+    if (width > 0) size.x = static_cast<int>(width);
+    if (height > 0) size.y = static_cast<int>(height);
+    return size;
+}
+
+wxSize to_pixels(wxWindow* window, wxSize dialog_units) {
+    wxSize pixels = window->ConvertDialogToPixels(wxSize(std::max(dialog_units.x, 0), std::max(dialog_units.y, 0)));
+    return wxSize(dialog_units.x > 0 ? pixels.x : -1, dialog_units.y > 0 ? pixels.y : -1);
+}
+
+Expand expand_of(Widget widget);
+
+Expand expand_attribute(Widget widget, Expand fallback) {
+    const std::string* value = stored_attribute(widget, "EXPAND");
+    if (!value) return fallback;
+    if (*value == "YES") return {true, true};
+    if (*value == "HORIZONTAL") return {true, false};
+    if (*value == "VERTICAL") return {false, true};
+    return {};
+}
+
+// Containers grow when one of their children does, unless told otherwise.
+Expand expand_of(Widget widget) {
+    const WidgetRecord& record = widget_record(widget);
+    switch (record.Kind) {
+        case WidgetKind::Canvas:
+            return expand_attribute(widget, {true, true});
+        case WidgetKind::HBox:
+        case WidgetKind::VBox:
+        case WidgetKind::Frame:
+        case WidgetKind::Radio: {
+            Expand children;
+            for (Widget child : record.Children) {
+                if (widget_record(child).Kind == WidgetKind::Fill) {
+                    (record.Kind == WidgetKind::HBox ? children.Horizontal : children.Vertical) = true;
+                    continue;
+                }
+                Expand e = expand_of(child);
+                children.Horizontal |= e.Horizontal;
+                children.Vertical |= e.Vertical;
+            }
+            return expand_attribute(widget, children);
+        }
+        default:
+            return expand_attribute(widget, {});
+    }
+}
+
+wxBitmap bitmap_of(std::string_view name) {
+    const LedImage* image = tk_image(name);
+    if (!image) return wxNullBitmap;
+    const size_t count = static_cast<size_t>(image->Width) * static_cast<size_t>(image->Height);
+    // wxImage takes ownership of malloc'ed buffers.
+    auto* rgb = static_cast<unsigned char*>(malloc(count * 3));
+    auto* alpha = static_cast<unsigned char*>(malloc(count));
+    if (!rgb || !alpha) {
+        free(rgb);
+        free(alpha);
+        return wxNullBitmap;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        rgb[3 * i] = image->Rgba[4 * i];
+        rgb[3 * i + 1] = image->Rgba[4 * i + 1];
+        rgb[3 * i + 2] = image->Rgba[4 * i + 2];
+        alpha[i] = image->Rgba[4 * i + 3];
+    }
+    return wxBitmap(wxImage(image->Width, image->Height, rgb, alpha));
+}
+
+void add_to_sizer(Widget widget, wxSizer* sizer, int orientation, wxWindow* window, wxSizer* inner) {
+    Expand e = expand_of(widget);
+    bool along = orientation == wxHORIZONTAL ? e.Horizontal : e.Vertical;
+    bool across = orientation == wxHORIZONTAL ? e.Vertical : e.Horizontal;
+    int flags = across ? wxEXPAND : 0;
+    if (window)
+        sizer->Add(window, along ? 1 : 0, flags);
+    else
+        sizer->Add(inner, along ? 1 : 0, flags);
+}
+
+void build_children(Widget parent, wxWindow* window, wxSizer* sizer, int orientation);
+
+wxWindow* build_control(Widget widget, wxWindow* parent) {
+    const WidgetRecord& record = widget_record(widget);
+    wxString title = to_wx(attribute_or(widget, "TITLE", ""));
+    switch (record.Kind) {
+        case WidgetKind::Label:
+            return new wxStaticText(parent, wxID_ANY, title);
+        case WidgetKind::Button: {
+            auto* button = new wxButton(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            button->Bind(wxEVT_BUTTON, [widget](wxCommandEvent&) { deliver_action(widget); });
+            return button;
+        }
+        case WidgetKind::Toggle: {
+            Widget radio = radio_of(widget);
+            if (radio) {
+                bool first = radio_toggles(radio).front() == widget;
+                auto* button = new wxRadioButton(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+                                                 first ? wxRB_GROUP : 0);
+                button->Bind(wxEVT_RADIOBUTTON, [widget](wxCommandEvent&) { deliver_action(widget); });
+                return button;
+            }
+            auto* box = new wxCheckBox(parent, wxID_ANY, title);
+            box->Bind(wxEVT_CHECKBOX, [widget](wxCommandEvent&) { deliver_action(widget); });
+            return box;
+        }
+        case WidgetKind::List:
+            return new wxListBox(parent, wxID_ANY);
+        case WidgetKind::Text: {
+            auto* text = new wxTextCtrl(parent, wxID_ANY);
+            return text;
+        }
+        case WidgetKind::MultiLine: {
+            long style = wxTE_MULTILINE | wxHSCROLL;
+            if (is_no(attribute_or(widget, "BORDER", "YES"))) style |= wxBORDER_NONE;
+            return new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
+        }
+        case WidgetKind::Canvas: {
+            wxGLAttributes attributes;
+            attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(24).EndList();
+            auto* canvas = new wxGLCanvas(parent, attributes, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+            wxGLContextAttrs context_attributes;
+            context_attributes.CompatibilityProfile().EndList();
+            auto* context = new wxGLContext(canvas, nullptr, &context_attributes);
+            if (!context->IsOK()) {
+                delete context;
+                context = nullptr;
+            }
+            native(widget).Context = context;
+            bind_canvas_events(widget, canvas);
+            return canvas;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void build_widget(Widget widget, wxWindow* parent, wxSizer* sizer, int orientation) {
+    const WidgetRecord& record = widget_record(widget);
+    switch (record.Kind) {
+        case WidgetKind::HBox:
+        case WidgetKind::VBox: {
+            int inner_orientation = record.Kind == WidgetKind::HBox ? wxHORIZONTAL : wxVERTICAL;
+            auto* box = new wxBoxSizer(inner_orientation);
+            build_children(widget, parent, box, inner_orientation);
+            add_to_sizer(widget, sizer, orientation, nullptr, box);
+            return;
+        }
+        case WidgetKind::Radio:
+            build_children(widget, parent, sizer, orientation);
+            return;
+        case WidgetKind::Frame: {
+            auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, to_wx(attribute_or(widget, "TITLE", "")));
+            native(widget).Box = box->GetStaticBox();
+            build_children(widget, box->GetStaticBox(), box, wxVERTICAL);
+            if (const std::string* size = stored_attribute(widget, "SIZE"))
+                box->SetMinSize(to_pixels(parent, read_size(*size)));
+            add_to_sizer(widget, sizer, orientation, nullptr, box);
+            return;
+        }
+        case WidgetKind::Fill:
+            sizer->AddStretchSpacer(1);
+            return;
+        case WidgetKind::Separator:
+            sizer->Add(new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        orientation == wxHORIZONTAL ? wxLI_VERTICAL : wxLI_HORIZONTAL),
+                       0, wxEXPAND | wxLEFT | wxRIGHT, 2);
+            return;
+        default:
+            break;
+    }
+    wxWindow* window = build_control(widget, parent);
+    if (!window) return;
+    native(widget).Window = window;
+    for (const Attribute& attribute : record.Attributes) apply_attribute(widget, attribute.Name, attribute.Value);
+    add_to_sizer(widget, sizer, orientation, window, nullptr);
+}
+
+void build_children(Widget parent, wxWindow* window, wxSizer* sizer, int orientation) {
+    for (Widget child : widget_record(parent).Children) build_widget(child, window, sizer, orientation);
+}
+
+wxMenu* build_menu(Widget menu) {
+    auto* result = new wxMenu;
+    for (Widget entry : widget_record(menu).Children) {
+        const WidgetRecord& record = widget_record(entry);
+        wxString title = to_wx(attribute_or(entry, "TITLE", ""));
+        if (record.Kind == WidgetKind::Separator) {
+            result->AppendSeparator();
+        } else if (record.Kind == WidgetKind::Item) {
+            int id = wxWindow::NewControlId();
+            Menu_Ids[id] = entry;
+            native(entry).Item = result->Append(id, title);
+            if (is_no(attribute_or(entry, "ACTIVE", "YES"))) native(entry).Item->Enable(false);
+        } else if (record.Kind == WidgetKind::Submenu && !record.Children.empty()) {
+            result->AppendSubMenu(build_menu(record.Children.front()), title);
+        }
+    }
+    return result;
+}
+
+wxMenuBar* build_menu_bar(Widget menu) {
+    auto* bar = new wxMenuBar;
+    for (Widget entry : widget_record(menu).Children) {
+        const WidgetRecord& record = widget_record(entry);
+        if (record.Kind == WidgetKind::Submenu && !record.Children.empty())
+            bar->Append(build_menu(record.Children.front()), to_wx(attribute_or(entry, "TITLE", "")));
+    }
+    return bar;
+}
+
+long dialog_style(Widget dialog) {
+    long style = wxCAPTION | wxCLIP_CHILDREN;
+    if (!is_no(attribute_or(dialog, "MENUBOX", "YES"))) style |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (!is_no(attribute_or(dialog, "RESIZE", "YES"))) style |= wxRESIZE_BORDER;
+    if (!is_no(attribute_or(dialog, "MAXBOX", "YES"))) style |= wxMAXIMIZE_BOX;
+    if (!is_no(attribute_or(dialog, "MINBOX", "YES"))) style |= wxMINIMIZE_BOX;
+    return style;
+}
+
+int margin_of(Widget dialog) {
+    long margin = 0;
+    wxString(to_wx(attribute_or(dialog, "MARGIN", "0"))).BeforeFirst('x').ToLong(&margin);
+    return static_cast<int>(std::clamp(margin, 0L, 100L));
+}
+
+}  // namespace
+
+NativeWidget& native(Widget widget) {
+    if (widget < 0) widget = 0;
+    if (static_cast<size_t>(widget) >= Natives.size()) Natives.resize(static_cast<size_t>(widget) + 1);
+    return Natives[static_cast<size_t>(widget)];
+}
+
+void clear_natives() {
+    Natives.clear();
+    Menu_Ids.clear();
+    Main_Frame = nullptr;
+}
+
+wxFrame* main_frame() { return Main_Frame; }
+
+std::string attribute_or(Widget widget, std::string_view name, std::string_view fallback) {
+    const std::string* value = stored_attribute(widget, name);
+    return value ? *value : std::string(fallback);
+}
+
+wxWindow* build_dialog(Widget dialog) {
+    if (native(dialog).Window) return native(dialog).Window;
+    wxString title = to_wx(attribute_or(dialog, "TITLE", ""));
+    Widget parent_dialog = tk_get_handle(attribute_or(dialog, "PARENTDIALOG", ""));
+    wxWindow* parent = parent_dialog && parent_dialog != dialog ? native(parent_dialog).Window : nullptr;
+
+    wxTopLevelWindow* window;
+    wxWindow* content;
+    if (parent) {
+        window = new wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, dialog_style(dialog));
+        content = window;
+    } else {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, dialog_style(dialog));
+        if (!Main_Frame) Main_Frame = frame;
+        if (Widget menu = tk_get_handle(attribute_or(dialog, "MENU", ""))) {
+            frame->SetMenuBar(build_menu_bar(menu));
+            frame->Bind(wxEVT_MENU, [](wxCommandEvent& event) {
+                auto found = Menu_Ids.find(event.GetId());
+                if (found != Menu_Ids.end()) deliver_action(found->second);
+            });
+        }
+        window = frame;
+        content = new wxPanel(frame);
+    }
+    native(dialog).Window = window;
+    native(dialog).Content = content;
+    window->Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent& event) {
+        // The program decides what closing means; a close it cannot refuse still goes ahead.
+        if (event.CanVeto()) event.Veto();
+        deliver_close(dialog);
+        if (!event.CanVeto()) event.Skip();
+    });
+
+    auto* root = new wxBoxSizer(wxVERTICAL);
+    auto* inner = new wxBoxSizer(wxVERTICAL);
+    build_children(dialog, content, inner, wxVERTICAL);
+    root->Add(inner, 1, wxEXPAND | wxALL, margin_of(dialog));
+    content->SetSizer(root);
+    if (content != window) {
+        auto* frame_sizer = new wxBoxSizer(wxVERTICAL);
+        frame_sizer->Add(content, 1, wxEXPAND);
+        window->SetSizerAndFit(frame_sizer);
+    } else {
+        root->SetSizeHints(window);
+    }
+    return window;
+}
+
+void apply_attribute(Widget widget, std::string_view name, std::string_view value) {
+    NativeWidget& n = native(widget);
+    const WidgetKind kind = widget_record(widget).Kind;
+    if (kind == WidgetKind::Dialog) {
+        if (!n.Window) return;
+        auto* top = static_cast<wxTopLevelWindow*>(n.Window);
+        if (name == "TITLE") top->SetTitle(to_wx(value));
+        if (name == "VISIBLE" && is_no(value)) top->Hide();
+        return;
+    }
+    if (kind == WidgetKind::Item) {
+        if (n.Item && name == "TITLE") n.Item->SetItemLabel(to_wx(value));
+        if (n.Item && name == "ACTIVE") n.Item->Enable(!is_no(value));
+        return;
+    }
+    if (kind == WidgetKind::Frame) {
+        if (n.Box && name == "TITLE") n.Box->SetLabel(to_wx(value));
+        return;
+    }
+    wxWindow* window = n.Window;
+    if (!window) return;
+    if (name == "ACTIVE") {
+        window->Enable(!is_no(value));
+    } else if (name == "VISIBLE") {
+        window->Show(!is_no(value));
+        if (window->GetParent()) window->GetParent()->Layout();
+    } else if (name == "TITLE") {
+        if (kind == WidgetKind::Button || kind == WidgetKind::Toggle || kind == WidgetKind::Label) {
+            window->SetLabel(to_wx(value));
+            window->InvalidateBestSize();
+            if (window->GetParent()) window->GetParent()->Layout();
+        }
+    } else if (name == "IMAGE" && kind == WidgetKind::Button) {
+        auto* button = static_cast<wxButton*>(window);
+        wxBitmap bitmap = bitmap_of(value);
+        if (bitmap.IsOk()) button->SetBitmap(bitmap, wxLEFT);
+        button->InvalidateBestSize();
+        if (window->GetParent()) window->GetParent()->Layout();
+    } else if (name == "VALUE") {
+        if (kind == WidgetKind::Text || kind == WidgetKind::MultiLine) {
+            static_cast<wxTextCtrl*>(window)->ChangeValue(to_wx(value));
+        } else if (kind == WidgetKind::Toggle) {
+            bool on = value == "ON" || value == "on";
+            if (auto* radio = dynamic_cast<wxRadioButton*>(window))
+                radio->SetValue(on);
+            else if (auto* box = dynamic_cast<wxCheckBox*>(window))
+                box->SetValue(on);
+        }
+    } else if (name == "NC" && kind == WidgetKind::Text) {
+        long limit = 0;
+        if (to_wx(value).ToLong(&limit) && limit > 0) static_cast<wxTextCtrl*>(window)->SetMaxLength(static_cast<unsigned long>(limit));
+    } else if (name == "READONLY" && (kind == WidgetKind::Text || kind == WidgetKind::MultiLine)) {
+        static_cast<wxTextCtrl*>(window)->SetEditable(is_no(value));
+    } else if (name == "SIZE" || name == "RASTERSIZE") {
+        wxSize size = read_size(value);
+        if (name == "SIZE") size = to_pixels(window, size);
+        window->SetMinSize(size);
+        if (kind == WidgetKind::Canvas) window->SetSize(size);
+    } else if (name == "BGCOLOR") {
+        long r = 0, g = 0, b = 0;
+        wxArrayString parts = wxSplit(to_wx(value), ' ');
+        if (parts.size() == 3 && parts[0].ToLong(&r) && parts[1].ToLong(&g) && parts[2].ToLong(&b))
+            window->SetBackgroundColour(wxColour(static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                                 static_cast<unsigned char>(b)));
+    } else if (kind == WidgetKind::List && !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos) {
+        auto* list = static_cast<wxListBox*>(window);
+        long item = 0;
+        if (!to_wx(name).ToLong(&item) || item < 1 || item > 10000) return;
+        while (list->GetCount() < static_cast<unsigned>(item)) list->Append(wxEmptyString);
+        list->SetString(static_cast<unsigned>(item - 1), to_wx(value));
+    }
+}
+
+wxString to_wx(std::string_view text) {
+    wxString result = wxString::FromUTF8(text.data(), text.size());
+    // Texts are 8-bit; what is not UTF-8 is taken as Latin-1.
+    if (result.empty() && !text.empty()) result = wxString(text.data(), wxConvISO8859_1, text.size());
+    return result;
+}
+
+std::string from_wx(const wxString& text) {
+    wxScopedCharBuffer utf8 = text.ToUTF8();
+    return std::string(utf8.data(), utf8.length());
+}

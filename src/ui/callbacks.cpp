@@ -1,0 +1,78 @@
+// The callbacks that record an event, queue a command, show or hide a dialog, or ask before
+// leaving. The file commands' callbacks are in file_callbacks.cpp.
+#include "ui/callbacks.h"
+
+#include "app/state.h"
+#include "core/number.h"
+#include "ui/windows.h"
+
+void RESIZING(int32_t width, int32_t height) {
+    Canvas_Width = width;
+    Canvas_Height = height;
+    Pending_Command = CMD_RESIZE;
+}
+
+void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string&) {
+    Mouse_Pressed = pressed;
+    if (button == '1') Mouse_Button = 1;
+    if (button == '2') Mouse_Button = 2;
+    if (button == '3') Mouse_Button = 3;
+    Mouse_X = x - 2;
+    Mouse_Y = y + 2;
+}
+
+void GLBUTTON(int32_t x, int32_t y, const std::string& status) {
+    // The status reads as the held buttons' digits; a leading Shift or Control mark reads as 0.
+    size_t start = status.find_first_not_of(' ');
+    bool digits = start != std::string::npos && status[start] >= '0' && status[start] <= '9';
+    Mouse_Button = digits ? read_integer(status) : 0;
+    Mouse_X = x - 2;
+    Mouse_Y = y + 2;
+}
+
+void KEYPRESS(int32_t key, int32_t press) { Key_Code = press == 1 ? key : 0; }
+
+bool ask_save_first(const char* question) { return tk_alarm("Warning", question, "Yes", "No") == 1; }
+
+void EXIT_ONCLICK() {
+    if (File_Unsaved == 1 && ask_save_first("File not Saved ! Save it before closing ?")) {
+        Pending_Command = CMD_SAVE;
+        Exit_After_Save = 1;
+        return;
+    }
+    Pending_Command = CMD_EXIT;
+}
+
+void SAVE_ONCLICK() { Pending_Command = CMD_SAVE; }
+void GETFROMGRAPH_ONCLICK() { Pending_Command = CMD_GET_FROM_GRAPH; }
+
+void DISPLAYFLOYD_ONCLICK() {
+    Floyd_From = read_integer(tk_get_attribute(tk_find("V1_act"), "VALUE"));
+    Floyd_To = read_integer(tk_get_attribute(tk_find("V2_act"), "VALUE"));
+    Pending_Command = CMD_TOGGLE_FLOYD;
+}
+
+void SWITCHWEIGHTED_ONCLICK() { Pending_Command = CMD_SWITCH_WEIGHTED; }
+void SWITCHORIENTED_ONCLICK() { Pending_Command = CMD_SWITCH_ORIENTED; }
+void DISPLAYKRUSKAL_ONCLICK() { Pending_Command = CMD_TOGGLE_KRUSKAL; }
+void KEEPKRUSKAL_ONCLICK() { Pending_Command = CMD_KEEP_KRUSKAL; }
+void TRANSITIVECLOSURE_ONCLICK() { Pending_Command = CMD_TOGGLE_CLOSURE; }
+void KEEPCLOSURE_ONCLICK() { Pending_Command = CMD_KEEP_CLOSURE; }
+
+void DISPLAYALGORITHMS_ONCLICK() { tk_show_xy(Algorithms_Dialog, TK_LEFT, TK_CENTER); }
+void DISPLAYOPTIONS_ONCLICK() { tk_show_xy(Settings_Dialog, TK_CENTER, TK_CENTER); }
+
+void SETTINGSOK_ONCLICK() {
+    Pending_Command = CMD_SETTINGS_OK;
+    tk_set_attributes(Settings_Dialog, "VISIBLE=NO");
+}
+
+// The dialog's controls keep what the user changed, unapplied, until the next OK.
+void SETTINGSCANCEL_ONCLICK() { tk_set_attributes(Settings_Dialog, "VISIBLE=NO"); }
+
+void HELP_ONCLICK() { Pending_Command = CMD_HELP; }
+
+void ABOUT_ONCLICK() {
+    tk_message("About", "Orvane - graph editor - 2007 - written by its author");
+    Pending_Command = CMD_NONE;
+}

@@ -1,0 +1,204 @@
+#include "ui/windows.h"
+
+#include "app/state.h"
+#include "core/number.h"
+#include "ui/callbacks.h"
+
+Widget Main_Dialog = 0;
+Widget Algorithms_Dialog = 0;
+Widget Settings_Dialog = 0;
+Widget Canvas = 0;
+Widget Text_View = 0;
+Widget Graph_List = 0;
+Widget Vertex_List = 0;
+
+namespace {
+
+// Widgets that only the construction needs to hold.
+struct Controls {
+    Widget Update_Graph, Floyd, Weighted, Oriented, Kruskal, Keep_Tree, Settings_OK, Settings_Cancel;
+    Widget Closure, Keep_Closure, Load, Save, Save_As, New;
+    Widget Tool_Bar;
+    Widget Vertex_ID, Auto_Refresh, Degree_Radius, Vertex_Text, Two_Buttons, Three_Buttons, Radio;
+    Widget From, To, Radius;
+    Widget General_Frame, Graphics_Frame, Graph_Frame, Vertex_Frame;
+};
+
+void build_canvas() {
+    Canvas = tk_gl_canvas();
+    tk_set_attributes(Canvas, "BUFFER=DOUBLE, RASTERSIZE=" + decimal_text(Canvas_Width) + "x" +
+                                  decimal_text(Canvas_Height) + ", EXPAND=YES");
+    tk_gl_make_current(Canvas);
+    tk_set_motion_function("GLButton", GLBUTTON);
+    tk_set_attribute(Canvas, "MOTION_CB", "GLButton");
+    tk_set_button_function("GLClick", GLCLICK);
+    tk_set_attribute(Canvas, "BUTTON_CB", "GLClick");
+    tk_set_key_function("KEYPRESS", KEYPRESS);
+    tk_set_attribute(Canvas, "KEYPRESS_CB", "KEYPRESS");
+    tk_set_resize_function("Resizing", RESIZING);
+    tk_set_attribute(Canvas, "RESIZE_CB", "Resizing");
+    tk_set_attributes(Canvas, "BGCOLOR= \"254 254 254\"");
+}
+
+void build_lists() {
+    Graph_List = tk_list("listgr_act");
+    Vertex_List = tk_list("listvert_act");
+    tk_set_attributes(Graph_List, "EXPAND=YES, READONLY=YES,1=\"Nb Vertices :\",2=\"Nb Arcs :\",3=\"Is Eulerian :\"");
+    tk_set_attributes(Vertex_List, "EXPAND=YES, READONLY=YES,1=\"ID :\",2=\"Value :\",3=\"Degree :\"");
+}
+
+void build_buttons(Controls& c) {
+    c.Update_Graph = tk_button("Update Graph", "UpdateGraph_act");
+    c.Floyd = tk_button("Show", "Display_act");
+    c.Weighted = tk_button("Non Weighted", "Weighted_act");
+    c.Oriented = tk_button("Non Oriented", "Oriented_act");
+    c.Kruskal = tk_button("Show Covering Tree", "Kruskal_act");
+    c.Keep_Tree = tk_button("Keep Covering Tree", "KTree_act");
+    c.Settings_OK = tk_button("OK", "SettingsOK_act");
+    c.Settings_Cancel = tk_button("Cancel", "SettingsCancel_act");
+    c.Closure = tk_button("Show Closure", "TransitiveClosure_act");
+    c.Keep_Closure = tk_button("Keep Closure", "KClosure_act");
+    c.Load = tk_button("Load", "Load_act");
+    c.Save = tk_button("Save", "Save_act");
+    c.Save_As = tk_button("SaveAs", "SaveAs_act");
+    c.New = tk_button("New", "New_act");
+    tk_set_attributes(c.Update_Graph, "IMAGE=LArrow");
+    tk_set_attributes(c.Weighted, "IMAGE=NWeighted");
+    tk_set_attributes(c.Oriented, "IMAGE=NOriented");
+    tk_set_attributes(c.Load, "IMAGE=OpenFile");
+    tk_set_attributes(c.Save, "IMAGE=SaveFile");
+    tk_set_attributes(c.Save_As, "IMAGE=SaveAsFile");
+    tk_set_attributes(c.New, "IMAGE=NewFile");
+    c.Tool_Bar = tk_hbox({tk_frame(tk_hbox({c.New, c.Load, c.Save, c.Save_As})), tk_separator(),
+                          tk_frame(tk_hbox({c.Weighted, c.Oriented}))});
+}
+
+void build_toggles(Controls& c) {
+    c.Vertex_ID = tk_toggle("Show Vertices ID", "ToggleVertID_act");
+    c.Auto_Refresh = tk_toggle("Auto Refresh Text Dialog", "ToggleRefresh_act");
+    c.Degree_Radius = tk_toggle("Degree Relative Radius", "Sister_act");
+    c.Vertex_Text = tk_toggle("Show Vertices Text", "ToggleText_act");
+    c.Two_Buttons = tk_toggle("2 buttons", "");
+    c.Three_Buttons = tk_toggle("3 buttons", "");
+    c.Radio = tk_radio(tk_hbox({c.Two_Buttons, c.Three_Buttons}));
+    tk_set_handle("Radio2", c.Two_Buttons);
+    tk_set_handle("Radio3", c.Three_Buttons);
+}
+
+Widget submenu(std::string_view title, std::string_view key, std::initializer_list<Widget> entries) {
+    Widget result = tk_submenu(title, tk_menu(entries));
+    tk_set_attribute(result, "KEY", key);
+    return result;
+}
+
+Widget item(std::string_view title, std::string_view key, std::string_view action) {
+    Widget result = tk_item(title, action);
+    tk_set_attribute(result, "KEY", key);
+    return result;
+}
+
+void build_menu() {
+    Widget file = submenu("&File", "F",
+                          {item("&New", "N", "New_act"), item("&Load ..", "L", "Load_act"), tk_separator(),
+                           item("&Save", "S", "Save_act"), item("S&ave As ..", "A", "SaveAs_act"),
+                           tk_separator(), item("&Exit", "E", "Exit_act")});
+    Widget tools = submenu("&Tools", "T",
+                           {item("Al&gorithms ..", "G", "Algorithms_act"), tk_separator(),
+                            item("Se&ttings ..", "T", "Options_act")});
+    Widget help = submenu("&?", "?", {item("&Help", "H", "Help_act"), tk_separator(), item("A&bout", "B", "About_act")});
+    tk_set_handle("mymenu", tk_menu({file, tools, help}));
+}
+
+void build_fields(Controls& c) {
+    Text_View = tk_multiline("Edit_act");
+    tk_set_attributes(Text_View, "SIZE=100x200, BORDER=NO, EXPAND=VERTICAL");
+    c.From = tk_text("V1_act");
+    c.To = tk_text("V2_act");
+    c.Radius = tk_text("Radius_act");
+    tk_set_attributes(c.Radius, "SIZE=20,EXPAND=NO,NC=2");
+}
+
+void build_frames(Controls& c) {
+    c.General_Frame = tk_frame(tk_vbox({tk_hbox({tk_vbox({tk_label("Mouse Type :"), c.Radio})})}));
+    tk_set_attributes(c.General_Frame, "TITLE=General, EXPAND=YES");
+    c.Graphics_Frame = tk_frame(tk_vbox({
+        tk_hbox({tk_vbox({tk_label("Vertices Radius : ")}), c.Radius, tk_fill(), tk_label(" "), c.Degree_Radius}),
+        tk_hbox({c.Vertex_ID, c.Vertex_Text}),
+    }));
+    tk_set_attributes(c.Graphics_Frame, "TITLE=Graphics, EXPAND=YES");
+    c.Graph_Frame = tk_frame(Graph_List);
+    tk_set_attributes(c.Graph_Frame, "TITLE=Graph, SIZE=96x40, EXPAND=NO");
+    c.Vertex_Frame = tk_frame(Vertex_List);
+    tk_set_attributes(c.Vertex_Frame, "TITLE=\"Selected Vertex\",SIZE=96x40, EXPAND=NO");
+}
+
+void build_dialogs(Controls& c) {
+    Widget beside_text = tk_vbox({tk_vbox({tk_fill(), c.Update_Graph, tk_fill()})});
+    Widget left = tk_vbox({tk_hbox({Text_View, beside_text}), c.Graph_Frame, c.Vertex_Frame});
+    Main_Dialog = tk_dialog(tk_vbox({c.Tool_Bar, tk_hbox({left, Canvas})}));
+
+    Algorithms_Dialog = tk_dialog(tk_vbox({
+        tk_label(" + PathFinding (Floyd) :"),
+        tk_hbox({tk_vbox({tk_label("   From ")}), c.From, tk_vbox({tk_label(" To ")}), c.To, tk_label(" "), c.Floyd}),
+        tk_hbox({tk_fill(), tk_label("")}),
+        tk_label(" + Minimum Spanning Tree (Kruskal) :"),
+        tk_hbox({tk_fill(), c.Kruskal, tk_fill(), c.Keep_Tree, tk_fill()}),
+        tk_hbox({tk_fill(), tk_label("")}),
+        tk_label(" + Transitive Closure :"),
+        tk_hbox({tk_fill(), c.Closure, tk_fill(), c.Keep_Closure, tk_fill()}),
+    }));
+
+    Settings_Dialog = tk_dialog(tk_vbox({c.General_Frame, c.Graphics_Frame,
+                                         tk_hbox({tk_fill(), c.Settings_OK, c.Settings_Cancel})}));
+
+    tk_set_handle("FileDialog", Main_Dialog);
+    tk_set_attributes(Main_Dialog, "TITLE=\"Orvane\", MENU=\"mymenu\", DEFAULTENTER=ButtonSave, MARGIN=1x1");
+    tk_set_attributes(Algorithms_Dialog, "TITLE=Algorithms, MAXBOX=NO, MINBOX=NO, MENUBOX=YES, MARGIN=2x2, "
+                                         "RESIZE=NO, PARENTDIALOG=\"FileDialog\"");
+    tk_set_attributes(Settings_Dialog, "TITLE=Settings, MAXBOX=NO, MINBOX=NO, MENUBOX=YES, MARGIN=2x2, "
+                                       "RESIZE=NO, PARENTDIALOG=\"FileDialog\"");
+}
+
+void register_commands() {
+    tk_set_function("Load_act", LOAD_ONCLICK);
+    tk_set_function("Save_act", SAVE_ONCLICK);
+    tk_set_function("SaveAs_act", SAVEAS_ONCLICK);
+    tk_set_function("New_act", NEW_ONCLICK);
+    tk_set_function("UpdateGraph_act", UPDATEGRAPH_ONCLICK);
+    tk_set_function("GetFromGraph_act", GETFROMGRAPH_ONCLICK);
+    tk_set_function("Display_act", DISPLAYFLOYD_ONCLICK);
+    tk_set_function("Weighted_act", SWITCHWEIGHTED_ONCLICK);
+    tk_set_function("Oriented_act", SWITCHORIENTED_ONCLICK);
+    tk_set_function("Kruskal_act", DISPLAYKRUSKAL_ONCLICK);
+    tk_set_function("KTree_act", KEEPKRUSKAL_ONCLICK);
+    tk_set_function("Exit_act", EXIT_ONCLICK);
+    tk_set_function("Algorithms_act", DISPLAYALGORITHMS_ONCLICK);
+    tk_set_function("Options_act", DISPLAYOPTIONS_ONCLICK);
+    tk_set_function("SettingsOK_act", SETTINGSOK_ONCLICK);
+    tk_set_function("SettingsCancel_act", SETTINGSCANCEL_ONCLICK);
+    tk_set_function("TransitiveClosure_act", TRANSITIVECLOSURE_ONCLICK);
+    tk_set_function("KClosure_act", KEEPCLOSURE_ONCLICK);
+    tk_set_function("Help_act", HELP_ONCLICK);
+    tk_set_function("About_act", ABOUT_ONCLICK);
+}
+
+}  // namespace
+
+void INITIUP() {
+    tk_open();
+    build_canvas();
+    // A missing or faulty image leaves its buttons without a picture; nothing is reported.
+    for (const char* file : LED_FILES) tk_load_led(file);
+    build_lists();
+    Controls c{};
+    build_buttons(c);
+    build_toggles(c);
+    build_menu();
+    build_fields(c);
+    build_frames(c);
+    build_dialogs(c);
+    tk_set_function("Exit", EXIT_ONCLICK);
+    tk_set_attribute(Main_Dialog, "CLOSE_CB", "Exit");
+    register_commands();
+    tk_show_xy(Main_Dialog, TK_LEFT, TK_CENTER);
+}
