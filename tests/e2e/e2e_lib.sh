@@ -1,0 +1,100 @@
+# Shared by the end-to-end scripts: a private X display with a window manager, a fresh working
+# directory made from runtime/, and polling helpers. Everything started here is stopped on exit.
+
+E2E_PIDS=()
+E2E_TEMP=$(mktemp -d /tmp/orvane-e2e-XXXXXX)
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_TEMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_for TIMEOUT_SECONDS COMMAND...: polls every 0.1 s until COMMAND succeeds.
+wait_for() {
+  local timeout=$1
+  shift
+  local deadline=$((SECONDS + timeout))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Starts Xvfb on the first free display number and openbox on it; exports DISPLAY.
+start_display() {
+  local n
+  for n in $(seq 90 189); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TEMP/xvfb.log" 2>&1 &
+    local xvfb=$!
+    E2E_PIDS+=("$xvfb")
+    export DISPLAY=":$n"
+    if wait_for 10 xdpyinfo; then
+      break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    unset DISPLAY
+  done
+  [ -n "${DISPLAY:-}" ] || fail "no free X display"
+  export XDG_RUNTIME_DIR="$E2E_TEMP/xdg"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+  openbox >"$E2E_TEMP/openbox.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# Makes a fresh working directory from runtime/ and prints its path.
+make_workdir() {
+  local dir
+  dir=$(mktemp -d "$E2E_TEMP/work-XXXXXX")
+  cp -r "$1/." "$dir/"
+  echo "$dir"
+}
+
+# start_editor BINARY WORKDIR: starts the editor there; sets EDITOR_PID.
+start_editor() {
+  (cd "$2" && exec "$1") >"$E2E_TEMP/editor.out" 2>"$E2E_TEMP/editor.err" &
+  EDITOR_PID=$!
+  E2E_PIDS+=("$EDITOR_PID")
+}
+
+# The window whose title is exactly $1, visible.
+window_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+has_window() {
+  [ -n "$(window_named "$1")" ]
+}
+
+# wait_exit PID TIMEOUT: waits for the process to end and sets EXIT_STATUS; fails on timeout.
+# Runs in the shell that started the process (not in a command substitution), so it can be reaped.
+wait_exit() {
+  wait_for "$2" sh -c "! kill -0 $1 2>/dev/null || grep -q '^[^ ]* ([^)]*) Z' /proc/$1/stat" ||
+    fail "the editor did not end within $2 s"
+  EXIT_STATUS=0
+  wait "$1" || EXIT_STATUS=$?
+}
+
+# Smallest channel value (0..255) in a WIDTHxHEIGHT region at X,Y of a screenshot.
+region_minimum() {
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -format '%[fx:int(255*minima)]' info:
+}
+
+# CPU seconds (user + system) used so far by a process.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / hz }' "/proc/$1/stat"
+}
