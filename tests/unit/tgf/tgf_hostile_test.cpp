@@ -9,7 +9,7 @@ using tgf_test::TgfFiles;
 
 namespace {
 
-constexpr size_t BIG = 20u << 20;  // 20 MB
+constexpr size_t BIG = 4u << 20;  // 4 MB, far beyond anything the reader keeps of a line
 
 struct HostileCase {
     const char* name;
