@@ -27,6 +27,12 @@ Commands:
   euler FILE                degree-parity Euler test: {"eulerian": 0 or 1}
   degree FILE SLOT          degree of a vertex: {"degree": D}
   dist FILE A B             arcs on the shortest walk from A to B: {"dist": D}
+  render FILE OUT.png       draw FILE as the editor's canvas shows it into a PNG picture:
+                            {"png", "width", "height", "vertices", "arcs"}, plus "tree_arcs",
+                            "closure_arcs" and "path_found" for the overlays asked for. Options
+                            after the command: --width W --height H (default 622x484), --tree,
+                            --closure, --path FROM TO, --font FILE (default Data/Font.bmp here,
+                            else the project's own)
 
 Options:
   --seed N                  seed the random generator (default: from the clock)
@@ -66,6 +72,7 @@ int dispatch(const std::string& command, const Operands& operands) {
     if (command == "euler") return run_euler(operands);
     if (command == "degree") return run_degree(operands);
     if (command == "dist") return run_dist(operands);
+    if (command == "render") return run_render(operands);
     return report_error("unknown command \"" + command + "\" (see --help)");
 }
 
@@ -93,7 +100,9 @@ int main(int argc, char** argv) {
             seeded = true;
             continue;
         }
-        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) return report_error("unknown option " + arg + " (see --help)");
+        const bool render_option = !words.empty() && words.front() == "render";  // render reads its own
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && !render_option)
+            return report_error("unknown option " + arg + " (see --help)");
         words.push_back(arg);
     }
     if (words.empty()) return report_error("no command given (see --help)");

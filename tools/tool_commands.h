@@ -15,3 +15,10 @@ int run_closure(const Operands& operands);  // closure FILE
 int run_euler(const Operands& operands);    // euler FILE
 int run_degree(const Operands& operands);   // degree FILE SLOT
 int run_dist(const Operands& operands);     // dist FILE A B
+
+// The raster side (tool_raster.cpp).
+int run_raster(const Operands& operands);     // raster FILE OUT.png [--tree]
+int run_rearrange(const Operands& operands);  // rearrange FILE OUT [--spacing S] [--passes N]
+
+// A picture of the canvas (tool_render.cpp).
+int run_render(const Operands& operands);  // render FILE OUT.png [options]

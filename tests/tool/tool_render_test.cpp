@@ -1,0 +1,165 @@
+// orvane-tool render, run as a program: the picture it writes, its JSON summary and its errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/png.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(const Image& image, int x, int y) {
+    const uint8_t* p = &image.Pixels[(static_cast<size_t>(y) * image.Width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+// A square path 1 (100, 100) - 2 (300, 100) - 3 (300, 300) - 4 (100, 300) and a lone vertex 5.
+const char* SQUARE_TGF = "1\r\n2\r\n3\r\n4\r\n5\r\n#\r\n1 2;\r\n2 3;\r\n3 4;\r\n";
+const char* SQUARE_COORD = ";/Coords\r\n0 0\r\n100 100\r\n300 100\r\n300 300\r\n100 300\r\n500 300\r\n";
+
+class ToolRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-render-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        square = folder + "/square.tgf";
+        std::ofstream(square, std::ios::binary) << SQUARE_TGF;
+        std::ofstream(square + ".Coord", std::ios::binary) << SQUARE_COORD;
+        png = folder + "/out.png";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    ToolRun run(const std::vector<std::string>& args) {
+        std::string command = std::string("'") + ORVANE_TOOL + "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        command += " >'" + folder + "/stdout' 2>'" + folder + "/stderr' </dev/null";
+        const int raw = std::system(command.c_str());
+        ToolRun result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = read_text(folder + "/stdout");
+        result.err = read_text(folder + "/stderr");
+        return result;
+    }
+
+    Image picture() {
+        Image image;
+        EXPECT_TRUE(read_png(png, image));
+        return image;
+    }
+
+    std::string folder;
+    std::string square;
+    std::string png;
+};
+
+TEST_F(ToolRender, DrawsTheGraphAsTheCanvasShowsIt) {
+    const ToolRun r = run({"render", square, png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"png\": \"" + png + "\", \"width\": 622, \"height\": 484, \"vertices\": 5, \"arcs\": 3}\n");
+    const Image image = picture();
+    ASSERT_EQ(image.Width, 622);
+    ASSERT_EQ(image.Height, 484);
+    const Rgb vertex = pixel(image, 495, 295);  // the lone vertex's square, one pixel up and left
+    EXPECT_NEAR(vertex.b, 232, 4);
+    EXPECT_NEAR(vertex.r, 94, 4);
+    const Rgb arc = pixel(image, 200, 100);  // a black line of width 1, half on this row
+    EXPECT_LT(arc.r + arc.g + arc.b, 3 * 160);
+    const Rgb page = pixel(image, 200, 200);
+    EXPECT_EQ(page.r + page.g + page.b, 3 * 255);
+    // The identifier above vertex 1, drawn with the real glyph image: some dark text there.
+    int dark = 0;
+    for (int y = 74; y < 87; ++y) {
+        for (int x = 92; x < 105; ++x) dark += pixel(image, x, y).r < 200;
+    }
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(ToolRender, OverlaysInTheirColours) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string summary;
+        int x, y;  // a pixel on the overlay's line
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {{"--tree"}, ", \"tree_arcs\": 3", 200, 99, {230, 51, 51}},
+        {{"--closure"}, ", \"closure_arcs\": 5", 150, 150, {230, 51, 230}},  // the diagonal 1-3
+        {{"--path", "1", "4"}, ", \"path_found\": true", 299, 200, {51, 51, 230}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"render", square, png};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolRun r = run(args);
+        ASSERT_EQ(r.status, 0) << c.options[0] << r.err;
+        EXPECT_NE(r.out.find(c.summary + "}"), std::string::npos) << r.out;
+        const Rgb p = pixel(picture(), c.x, c.y);
+        EXPECT_NEAR(p.r, c.colour.r, 30) << c.options[0];
+        EXPECT_NEAR(p.g, c.colour.g, 30) << c.options[0];
+        EXPECT_NEAR(p.b, c.colour.b, 30) << c.options[0];
+    }
+}
+
+TEST_F(ToolRender, SizeAndMissingPath) {
+    const ToolRun r = run({"render", square, png, "--width", "320", "--height", "200", "--path", "1", "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"width\": 320, \"height\": 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"path_found\": false}"), std::string::npos) << r.out;
+    const Image image = picture();
+    EXPECT_EQ(image.Width, 320);
+    EXPECT_EQ(image.Height, 200);
+
+    EXPECT_NE(run({"render", square, png, "--path", "0", "99999999999"}).out.find("\"path_found\": false"),
+              std::string::npos);
+}
+
+TEST_F(ToolRender, ErrorsWriteNoPicture) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"render", square},
+        {"render", square, png, "extra"},
+        {"render", square, png, "--width", "0"},
+        {"render", square, png, "--height", "9000"},
+        {"render", square, png, "--width", "abc"},
+        {"render", square, png, "--width"},
+        {"render", square, png, "--path", "1"},
+        {"render", square, png, "--frobnicate"},
+        {"render", square, png, "--font", folder + "/missing.bmp"},
+        {"render", square, png, "--font", square},
+        {"render", folder + "/missing.tgf", png},
+        {"render", square, folder + "/no-such-folder/out.png"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun r = run(args);
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_NE(r.err.find("orvane-tool: "), std::string::npos) << shown;
+        EXPECT_FALSE(std::filesystem::exists(png)) << shown;
+    }
+}
+
+}  // namespace

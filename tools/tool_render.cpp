@@ -1,0 +1,165 @@
+// orvane-tool render: draws a graph file as the editor's canvas shows it, into a PNG, using an
+// offscreen OpenGL context and the same drawing code as the editor.
+#include <filesystem>
+#include <string>
+
+#include "core/number.h"
+#include "graphlib/closure.h"
+#include "graphlib/editor_state.h"
+#include "graphlib/floyd.h"
+#include "graphlib/graph.h"
+#include "graphlib/kruskal.h"
+#include "platform/bmp.h"
+#include "platform/png.h"
+#include "render/createtex.h"
+#include "render/font.h"
+#include "render/frame.h"
+#include "render/offscreen.h"
+#include "render/path_overlay.h"
+#include "render/render_graph.h"
+#include "tool_commands.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "render FILE OUT.png [--width W --height H] [--tree] [--closure] [--path FROM TO] [--font FILE]";
+
+struct RenderRequest {
+    std::string file;
+    std::string out;
+    std::string font;
+    int64_t width = 622;
+    int64_t height = 484;
+    bool tree = false;
+    bool closure = false;
+    bool path = false;
+    int64_t from = 0;
+    int64_t to = 0;
+};
+
+// The glyph image: the editor's own Data/Font.bmp when run from its working directory, else ours.
+std::string default_font() {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file("Data/Font.bmp", ignored)) return "Data/Font.bmp";
+    return std::string(ORVANE_RUNTIME_DIR) + "/Data/Font.bmp";
+}
+
+bool parse_side(const Operands& operands, size_t& i, int64_t& side) {
+    if (i + 1 >= operands.size()) {
+        report_error(operands[i] + " needs a value (see --help)");
+        return false;
+    }
+    if (!parse_integer_operand(operands[++i], side)) return false;
+    if (side < 1 || side > OFFSCREEN_MAX_SIDE) {
+        report_error("picture side out of range 1.." + decimal_text(OFFSCREEN_MAX_SIDE) + ": " + operands[i]);
+        return false;
+    }
+    return true;
+}
+
+bool parse_request(const Operands& operands, RenderRequest& request) {
+    Operands positional;
+    for (size_t i = 0; i < operands.size(); ++i) {
+        const std::string& word = operands[i];
+        if (word == "--width") {
+            if (!parse_side(operands, i, request.width)) return false;
+        } else if (word == "--height") {
+            if (!parse_side(operands, i, request.height)) return false;
+        } else if (word == "--tree") {
+            request.tree = true;
+        } else if (word == "--closure") {
+            request.closure = true;
+        } else if (word == "--path") {
+            if (i + 2 >= operands.size()) {
+                report_error("--path needs FROM and TO (see --help)");
+                return false;
+            }
+            request.path = true;
+            if (!parse_integer_operand(operands[++i], request.from)) return false;
+            if (!parse_integer_operand(operands[++i], request.to)) return false;
+        } else if (word == "--font") {
+            if (i + 1 >= operands.size()) {
+                report_error("--font needs a file (see --help)");
+                return false;
+            }
+            request.font = operands[++i];
+        } else if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
+            report_error("unknown option " + word + " (see --help)");
+            return false;
+        } else {
+            positional.push_back(word);
+        }
+    }
+    if (!check_operands(positional, 2, USAGE)) return false;
+    request.file = positional[0];
+    request.out = positional[1];
+    if (request.font.empty()) request.font = default_font();
+    return true;
+}
+
+bool is_used_slot(const Graph& graph, int64_t slot) { return slot >= 1 && slot <= graph.Nb_Vertices; }
+
+// The editor's pass: the graph, then the overlays in the order the main loop draws them.
+// Returns the small JSON summary of what was drawn.
+std::string draw_pass(Graph& graph, const RenderRequest& request) {
+    std::string summary;
+    BEGIN_FRAME_GL(static_cast<int32_t>(request.width), static_cast<int32_t>(request.height));
+    RENDER_GL(graph, 1, 0, ARC_STYLE_GRAPH);
+    if (request.tree) {
+        auto tree = make_graph();
+        BUILD_COVERING_TREE(graph, *tree);
+        RENDER_GL(*tree, 1, 0, ARC_STYLE_TREE);
+        summary += ", \"tree_arcs\": " + decimal_text(tree->Nb_Arcs);
+    }
+    if (request.closure) {
+        auto closure = make_graph();
+        BUILD_CLOSURE(graph, *closure);
+        RENDER_GL(*closure, 1, 0, ARC_STYLE_CLOSURE);
+        summary += ", \"closure_arcs\": " + decimal_text(closure->Nb_Arcs);
+    }
+    if (request.path) {
+        // As the Floyd display is switched on: weights count.
+        graph.Weighted = 1;
+        CALC_FLOYD(graph);
+        int32_t drawn = 0;
+        if (is_used_slot(graph, request.from) && is_used_slot(graph, request.to)) {
+            drawn = SHORTESTPATH_FLOYD_GL(graph, graph.Vertices[request.from], graph.Vertices[request.to], 0);
+        }
+        summary += std::string(", \"path_found\": ") + (drawn != 0 ? "true" : "false");
+    }
+    return summary;
+}
+
+}  // namespace
+
+int run_render(const Operands& operands) {
+    RenderRequest request;
+    if (!parse_request(operands, request)) return EXIT_ERROR;
+
+    // Random positions (a graph without coordinates) fall within the picture, as in the editor.
+    Canvas_Width = static_cast<int32_t>(request.width);
+    Canvas_Height = static_cast<int32_t>(request.height);
+    auto graph = make_graph();
+    if (!load_graph_or_report(request.file, *graph)) return EXIT_ERROR;
+
+    Image glyphs;
+    std::string error;
+    if (!read_bmp(request.font, glyphs, &error)) return report_error("glyph image " + request.font + ": " + error);
+
+    Offscreen offscreen;
+    if (!open_offscreen(offscreen, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height))) {
+        return report_error("cannot open an offscreen OpenGL context");
+    }
+    Font_Texture = CREATETEXTURE(glyphs, 0);
+    BUILDFONT();
+    const std::string summary = draw_pass(*graph, request);
+    const Image picture = read_offscreen(offscreen);
+    release_font();
+    close_offscreen(offscreen);
+
+    if (!write_png(request.out, picture, &error)) return report_error("cannot write " + request.out + ": " + error);
+    print_json("{\"png\": " + json_text(request.out) + ", \"width\": " + decimal_text(request.width) +
+               ", \"height\": " + decimal_text(request.height) + ", \"vertices\": " +
+               decimal_text(graph->Nb_Vertices) + ", \"arcs\": " + decimal_text(graph->Nb_Arcs) + summary + "}");
+    return EXIT_DONE;
+}
