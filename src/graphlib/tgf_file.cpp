@@ -126,7 +126,8 @@ struct ArcLoader {
     bool adjacency_current = true;
 };
 
-// Exactly the refusals of ADDARCTOGRAPH that do not depend on anything a rebuild would change.
+// ADDARCTOGRAPH's refusals, decided from an Adjacent that is current (while loading, the graph is
+// never oriented, so Adjacent is symmetric and either cell tells whether the pair is joined).
 bool arc_refused(const Graph& graph, int32_t from, int32_t to) {
     if (graph.Nb_Arcs >= MAX_ARC) return true;
     if (from > graph.Nb_Vertices || to > graph.Nb_Vertices) return true;

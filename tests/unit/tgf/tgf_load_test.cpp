@@ -67,6 +67,10 @@ TEST_F(TgfFiles, WithoutCoordinatesFilePositionsAreRandomAndFlagsComeFromTheArcs
     }
     ASSERT_EQ(load_text(*graph, "1\r\n2\r\n#\r\n1 2 1;\r\n"), TGF_NO_COORDINATES);
     EXPECT_EQ(graph->Weighted, 1);
+    // A folder where the coordinates file should be counts as no file.
+    std::filesystem::create_directory(path("h.tgf.Coord"));
+    tgf_test::write_bytes(path("h.tgf"), "1\r\n#\r\n");
+    EXPECT_EQ(LOADTGFFILE(*graph, path("h.tgf"), 1), TGF_NO_COORDINATES);
     reset_editor_state();
 }
 
