@@ -181,6 +181,17 @@ void build_widget(Widget widget, wxWindow* parent, wxSizer* sizer, int orientati
             build_children(widget, parent, sizer, orientation);
             return;
         case WidgetKind::Frame: {
+            if (attribute_or(widget, "TITLE", "").empty()) {
+                // An untitled frame is a plain border: a titled box would keep room for the title.
+                auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME);
+                auto* inner = new wxBoxSizer(wxVERTICAL);
+                build_children(widget, panel, inner, wxVERTICAL);
+                panel->SetSizer(inner);
+                if (const std::string* size = stored_attribute(widget, "SIZE"))
+                    panel->SetMinSize(to_pixels(parent, read_size(*size)));
+                add_to_sizer(widget, sizer, orientation, panel, nullptr);
+                return;
+            }
             auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, to_wx(attribute_or(widget, "TITLE", "")));
             native(widget).Box = box->GetStaticBox();
             build_children(widget, box->GetStaticBox(), box, wxVERTICAL);
@@ -328,6 +339,7 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
     NativeWidget& n = native(widget);
     const WidgetKind kind = widget_record(widget).Kind;
     if (kind == WidgetKind::Dialog) {
+        if (name == "VISIBLE" && !is_no(value)) build_dialog(widget)->Show();
         if (!n.Window) return;
         auto* top = static_cast<wxTopLevelWindow*>(n.Window);
         if (name == "TITLE") top->SetTitle(to_wx(value));
