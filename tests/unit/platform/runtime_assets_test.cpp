@@ -13,6 +13,7 @@
 #include "graphlib/graph.h"
 #include "graphlib/tgf_file.h"
 #include "platform/bmp.h"
+#include "toolkit/led.h"
 
 namespace {
 
@@ -92,6 +93,23 @@ TEST(FontImage, InkKeepsOffTheEdgesThatNeighbouringGlyphsCoverOrBlurInto) {
             ASSERT_EQ(grey(cell, 0, i), 255) << "cell " << cell;
             ASSERT_EQ(grey(cell, 15, i), 255) << "cell " << cell;
         }
+}
+
+TEST(ToolBarPictures, EachFileDefinesItsNamed16PixelPicture) {
+    for (const char* name : {"LArrow", "NOriented", "Oriented", "Weighted", "NWeighted", "NewFile",
+                             "OpenFile", "SaveFile", "SaveAsFile"}) {
+        SCOPED_TRACE(name);
+        LedImage image;
+        ASSERT_TRUE(read_led_file(RUNTIME + "Data/" + name + ".led", image));
+        EXPECT_EQ(image.Name, name);
+        EXPECT_EQ(image.Width, 16);
+        EXPECT_EQ(image.Height, 16);
+        // A picture on the button's own background: some pixels see-through, some drawn.
+        int clear = 0;
+        for (size_t i = 3; i < image.Rgba.size(); i += 4) clear += image.Rgba[i] == 0;
+        EXPECT_GT(clear, 0);
+        EXPECT_LT(clear, 16 * 16 - 32);
+    }
 }
 
 TEST(SettingsFile, HoldsTheDefaultsInTheFormTheEditorWrites) {
