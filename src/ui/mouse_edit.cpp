@@ -1,0 +1,182 @@
+#include "ui/mouse_edit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/state.h"
+#include "graphlib/graph.h"
+#include "render/edit_marks.h"
+#include "toolkit/toolkit.h"
+
+int32_t Button_Presses = 0;
+
+namespace {
+
+// The press during which a capacity warning was last shown.
+int32_t Warned_Press = -1;
+
+void warn_once_per_press(const char* text) {
+    if (Warned_Press == Button_Presses) return;
+    Warned_Press = Button_Presses;
+    tk_message("Warning", text);
+}
+
+void empty_selection() {
+    std::fill(Selection + 1, Selection + 1 + std::clamp(Selection_Count, 0, SELECTION_CAPACITY), 0);
+    Selection_Count = 0;
+}
+
+bool in_selection(int32_t id) {
+    for (int32_t k = 1; k <= std::min(Selection_Count, SELECTION_CAPACITY); ++k)
+        if (Selection[k] == id) return true;
+    return false;
+}
+
+// The vertex in a slot that the graph uses, or nullptr: slots come from the selection state, which
+// may outlive the vertices it named (a smaller graph loaded since).
+Vertex* used_vertex(Graph& graph, int32_t slot) {
+    return slot >= 1 && slot <= graph.Nb_Vertices ? &graph.Vertices[slot] : nullptr;
+}
+
+void grab(Graph& graph, int32_t& hit) {
+    for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
+        const Vertex& vertex = graph.Vertices[i];
+        if (!WIDE_HIT(vertex.X, vertex.Y)) continue;
+        Clear_Selection = in_selection(vertex.ID) ? 0 : 1;
+        File_Unsaved = 1;
+        hit = 1;
+        Selected_Vertex = i;
+        Dragging = 1;
+        return;
+    }
+}
+
+void release_band(const Graph& graph) {
+    const int32_t low_x = std::min(Band_X, Mouse_X), high_x = std::max(Band_X, Mouse_X);
+    const int32_t low_y = std::min(Band_Y, Mouse_Y), high_y = std::max(Band_Y, Mouse_Y);
+    Selection_Count = 0;
+    for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
+        const Vertex& vertex = graph.Vertices[i];
+        if (vertex.X > low_x && vertex.X < high_x && vertex.Y > low_y && vertex.Y < high_y &&
+            Selection_Count < graph.Nb_Vertices)
+            Selection[++Selection_Count] = vertex.ID;
+    }
+    Band_Active = 0;
+}
+
+void left_button(Graph& graph) {
+    int32_t hit = 0;
+    if (Band_Active == 0) grab(graph, hit);
+    if (hit == 0 && Dragging == 0) {
+        Selected_Vertex = 0;
+        if (Selection_Count > 0) empty_selection();
+    }
+    if (Mouse_Pressed == 1 && hit == 0 && Dragging == 0) {
+        if (Band_Active == 0) {
+            Band_X = Mouse_X;
+            Band_Y = Mouse_Y;
+            Band_Active = 1;
+        }
+        DRAW_RUBBER_BAND_GL(Band_X, Band_Y, Mouse_X, Mouse_Y);
+    } else if (Mouse_Pressed != 1 && Band_Active == 1) {
+        release_band(graph);
+    }
+}
+
+void create_vertex() {
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    if (Add_Cooldown != 0.0f) return;
+    File_Unsaved = 1;
+    if (Work_Graph.Nb_Vertices < MAX_VERTEX) {
+        Add_Cooldown = 1.0f;
+        const int32_t slot = ++Work_Graph.Nb_Vertices;
+        Vertex& vertex = Work_Graph.Vertices[slot];
+        vertex.X = Mouse_X;
+        vertex.Y = Mouse_Y;
+        vertex.ID = slot;
+    } else {
+        warn_once_per_press("MAX_VERTEX reached");
+    }
+}
+
+void create_arcs(bool (*hit_test)(int32_t, int32_t)) {
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    for (int32_t i = 1; i <= Work_Graph.Nb_Vertices; ++i) {
+        const Vertex& vertex = Work_Graph.Vertices[i];
+        if (!hit_test(vertex.X, vertex.Y)) continue;
+        for (int32_t a = 1; a <= Work_Graph.Nb_Arcs; ++a)
+            if (Work_Graph.Arcs[a].From == Selected_Vertex && Work_Graph.Arcs[a].To == vertex.ID) Arc_Exists = 1;
+        if (Work_Graph.Nb_Arcs < MAX_ARC) {
+            if (Arc_Exists == 0 && Selected_Vertex != 0) ADDARCTOGRAPH(Work_Graph, Selected_Vertex, vertex.ID, 1);
+            Arc_Exists = 0;
+            File_Unsaved = 1;
+        } else {
+            warn_once_per_press("MAX_ARC reached");
+        }
+    }
+}
+
+}  // namespace
+
+bool WIDE_HIT(int32_t x, int32_t y) {
+    const double reach = 1.5 * Vertex_Radius;
+    return Mouse_X > x - reach && Mouse_X < x + reach && Mouse_Y > y - reach && Mouse_Y < y + reach;
+}
+
+bool NARROW_HIT(int32_t x, int32_t y) {
+    return Mouse_X > x - Vertex_Radius && Mouse_X < x + Vertex_Radius && Mouse_Y > y - Vertex_Radius &&
+           Mouse_Y < y + Vertex_Radius;
+}
+
+void DRAGANDDROP_GL(Graph& graph) {
+    if (Mouse_X < 0 || Mouse_Y < 0 || Mouse_X > Canvas_Width || Mouse_Y > Canvas_Height) {
+        Mouse_Pressed = 0;
+        Mouse_Button = 0;
+    }
+    if (Mouse_Button == 1) left_button(graph);
+    if (const Vertex* selected = used_vertex(graph, Selected_Vertex))
+        DRAW_GUIDE_LINE_GL(selected->X, selected->Y, Mouse_X, Mouse_Y);
+    if (Mouse_Button == 1) Infos_Dirty = 1;
+    if (Mouse_Pressed == 0) Dragging = 0;
+
+    if (Mouse_Nb_Buttons == 3) {
+        if (Mouse_Button == 2) create_vertex();
+        if (Mouse_Button == 3) create_arcs(WIDE_HIT);
+    } else if (Mouse_Nb_Buttons == 2) {
+        if (Mouse_Button == 1 && Key_Code == 32)
+            create_vertex();
+        else if (Mouse_Button == 3)
+            create_arcs(NARROW_HIT);
+    }
+}
+
+void DRAG_STEP() {
+    if (Dragging != 1) return;
+    File_Unsaved = 1;
+    if (Clear_Selection == 1) {
+        empty_selection();
+        Clear_Selection = 0;
+    }
+    if (Vertex* selected = used_vertex(Work_Graph, Selected_Vertex)) {
+        selected->X = Mouse_X;
+        selected->Y = Mouse_Y;
+    }
+    for (int32_t k = 1; k <= std::min(Selection_Count, SELECTION_CAPACITY); ++k) {
+        if (Vertex* member = used_vertex(Work_Graph, Selection[k])) {
+            member->X += Mouse_X - Prev_Mouse_X;
+            member->Y += Mouse_Y - Prev_Mouse_Y;
+        }
+    }
+}
+
+void CREATION_LOCK_STEP() {
+    if (Add_Cooldown != 1.0f) return;
+    File_Unsaved = 1;
+    Cooldown_Counter = Cooldown_Counter + 0.1f;
+    if (!(Cooldown_Counter < 1.0f)) {
+        Add_Cooldown = 0.0f;
+        Cooldown_Counter = 0.0f;
+    }
+}

@@ -1,0 +1,224 @@
+// The mouse editor pass by pass: recorded pointer states in, graph and selection out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/state.h"
+#include "toolkit/headless.h"
+#include "ui/mouse_edit.h"
+
+namespace {
+
+class MouseEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_app_state();
+        headless_clear_log();
+    }
+
+    static void add_vertex(int32_t x, int32_t y) {
+        const int32_t slot = ++Work_Graph.Nb_Vertices;
+        Work_Graph.Vertices[slot].X = x;
+        Work_Graph.Vertices[slot].Y = y;
+        Work_Graph.Vertices[slot].ID = slot;
+    }
+
+    // The pointer as the canvas callbacks record it.
+    static void pointer(int32_t x, int32_t y, int32_t button, int32_t pressed) {
+        Mouse_X = x;
+        Mouse_Y = y;
+        Mouse_Button = button;
+        Mouse_Pressed = pressed;
+    }
+
+    // Steps 13 to 16 of the pass.
+    static void pass() {
+        DRAGANDDROP_GL(Work_Graph);
+        DRAG_STEP();
+        CREATION_LOCK_STEP();
+        Prev_Mouse_X = Mouse_X;
+        Prev_Mouse_Y = Mouse_Y;
+    }
+
+    static int messages(const std::string& text) {
+        int count = 0;
+        for (const HeadlessRecord& record : headless_log())
+            if (record.Kind == "message" && record.Name == "Warning" && record.Value == text) ++count;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(MouseEdit, WideAndNarrowHitTests) {
+    struct Case {
+        int32_t dx, dy;
+        bool wide, narrow;
+    } cases[] = {
+        {11, 0, true, false}, {12, 0, false, false}, {-11, 11, true, false}, {7, -7, true, true},
+        {8, 0, true, false},  {0, 0, true, true},    {0, -12, false, false},
+    };
+    for (const Case& c : cases) {
+        Mouse_X = 100 + c.dx;
+        Mouse_Y = 100 + c.dy;
+        EXPECT_EQ(WIDE_HIT(100, 100), c.wide) << c.dx << "," << c.dy;
+        EXPECT_EQ(NARROW_HIT(100, 100), c.narrow) << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(MouseEdit, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
+    add_vertex(100, 100);
+    add_vertex(104, 100);
+    pointer(103, 100, 1, 1);
+    pass();
+    EXPECT_EQ(Selected_Vertex, 1);
+    EXPECT_EQ(Dragging, 1);
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 103);
+    EXPECT_EQ(File_Unsaved, 1);
+    pointer(150, 160, 1, 1);
+    pass();
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 150);
+    EXPECT_EQ(Work_Graph.Vertices[1].Y, 160);
+    pointer(150, 160, 1, 0);  // released: the drag ends, the selection stays
+    pass();
+    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(Selected_Vertex, 1);
+}
+
+TEST_F(MouseEdit, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
+    add_vertex(150, 100);  // inside
+    add_vertex(200, 150);  // inside
+    add_vertex(300, 100);  // on the band's edge
+    add_vertex(50, 60);    // outside
+    pointer(300, 200, 1, 1);
+    pass();
+    EXPECT_EQ(Band_Active, 1);
+    pointer(100, 50, 1, 1);
+    pass();
+    pointer(100, 50, 1, 0);
+    pass();
+    EXPECT_EQ(Band_Active, 0);
+    ASSERT_EQ(Selection_Count, 2);
+    EXPECT_EQ(Selection[1], 1);
+    EXPECT_EQ(Selection[2], 2);
+
+    pointer(150, 100, 0, 0);  // a motion without buttons records code 0: the group survives
+    pass();
+    pointer(150, 100, 1, 1);  // press on a member of the group
+    pass();
+    EXPECT_EQ(Clear_Selection, 0);
+    pointer(160, 130, 1, 1);
+    pass();
+    // The grabbed member is put at the pointer, then moved with the group by the pointer's motion.
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 160 + 10);
+    EXPECT_EQ(Work_Graph.Vertices[1].Y, 130 + 30);
+    EXPECT_EQ(Work_Graph.Vertices[2].X, 210);
+    EXPECT_EQ(Work_Graph.Vertices[2].Y, 180);
+    EXPECT_EQ(Work_Graph.Vertices[4].X, 50);
+
+    pointer(160, 130, 1, 0);
+    pass();
+    pointer(50, 60, 1, 1);  // a vertex outside the group: the group is emptied, it moves alone
+    pass();
+    EXPECT_EQ(Selection_Count, 0);
+    EXPECT_EQ(Selected_Vertex, 4);
+}
+
+TEST_F(MouseEdit, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
+    pointer(200, 210, 2, 1);
+    for (int p = 0; p < 25; ++p) pass();
+    ASSERT_EQ(Work_Graph.Nb_Vertices, 3);
+    EXPECT_EQ(Work_Graph.Vertices[3].X, 200);
+    EXPECT_EQ(Work_Graph.Vertices[3].Y, 210);
+    EXPECT_EQ(Work_Graph.Vertices[3].ID, 3);
+    EXPECT_EQ(Graph_Changed, 1);
+}
+
+TEST_F(MouseEdit, TwoButtonModeCreatesWithSpaceAndLeft) {
+    Mouse_Nb_Buttons = 2;
+    pointer(200, 200, 2, 1);
+    pass();
+    EXPECT_EQ(Work_Graph.Nb_Vertices, 0);
+    Key_Code = 32;
+    pointer(200, 200, 1, 1);
+    pass();
+    EXPECT_EQ(Work_Graph.Nb_Vertices, 1);
+}
+
+TEST_F(MouseEdit, RightSweepConnectsTheSelectedVertexAndMakesOneLoop) {
+    add_vertex(100, 100);
+    add_vertex(200, 100);
+    add_vertex(300, 100);
+    Selected_Vertex = 1;
+    for (int32_t x : {100, 100, 150, 200, 250, 300, 300}) {
+        pointer(x, 100, 3, 1);
+        pass();
+    }
+    ASSERT_EQ(Work_Graph.Nb_Arcs, 3);
+    EXPECT_EQ(Work_Graph.Arcs[1].From, 1);
+    EXPECT_EQ(Work_Graph.Arcs[1].To, 1);  // the pointer over the selected vertex: a loop, once
+    EXPECT_EQ(Work_Graph.Arcs[2].To, 2);
+    EXPECT_EQ(Work_Graph.Arcs[3].To, 3);
+    EXPECT_EQ(Work_Graph.Arcs[3].Weight, 1);
+}
+
+TEST_F(MouseEdit, NarrowTestInTwoButtonMode) {
+    add_vertex(100, 100);
+    add_vertex(200, 100);
+    Selected_Vertex = 1;
+    for (int32_t mode : {2, 3}) {
+        Mouse_Nb_Buttons = mode;
+        pointer(210, 100, 3, 1);
+        pass();
+        EXPECT_EQ(Work_Graph.Nb_Arcs, mode == 2 ? 0 : 1) << mode;
+    }
+}
+
+TEST_F(MouseEdit, CapacityWarningsOncePerPress) {
+    for (int i = 0; i < MAX_VERTEX; ++i) add_vertex(10 + i, 20);
+    pointer(400, 400, 2, 1);
+    Button_Presses = 1;
+    for (int p = 0; p < 5; ++p) pass();
+    pointer(400, 400, 2, 0);  // released: the button code stays recorded
+    for (int p = 0; p < 5; ++p) pass();
+    EXPECT_EQ(messages("MAX_VERTEX reached"), 1);
+    EXPECT_EQ(Work_Graph.Nb_Vertices, MAX_VERTEX);
+    Button_Presses = 2;  // the next press warns again
+    pass();
+    EXPECT_EQ(messages("MAX_VERTEX reached"), 2);
+
+    reset_app_state();
+    add_vertex(100, 100);
+    Work_Graph.Nb_Arcs = MAX_ARC;
+    Selected_Vertex = 1;
+    pointer(100, 100, 3, 1);
+    Button_Presses = 3;
+    for (int p = 0; p < 4; ++p) pass();
+    EXPECT_EQ(messages("MAX_ARC reached"), 1);
+}
+
+TEST_F(MouseEdit, PointerOutsideTheCanvasStopsADrag) {
+    add_vertex(100, 100);
+    pointer(100, 100, 1, 1);
+    pass();
+    ASSERT_EQ(Dragging, 1);
+    pointer(-5, 100, 1, 1);
+    pass();
+    EXPECT_EQ(Mouse_Button, 0);
+    EXPECT_EQ(Mouse_Pressed, 0);
+    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 100);
+}
+
+TEST_F(MouseEdit, StaleSlotsNeverIndexBeyondTheGraph) {
+    add_vertex(100, 100);
+    Selected_Vertex = 149;  // a larger graph was loaded before
+    Selection_Count = 2;
+    Selection[1] = 0;
+    Selection[2] = 151;
+    Dragging = 1;
+    pointer(120, 120, 0, 1);
+    pass();
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 100);
+    EXPECT_EQ(Work_Graph.Vertices[149].X, 0);
+}
