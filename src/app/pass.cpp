@@ -7,6 +7,8 @@
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
 #include "ui/handlegui.h"
+#include "ui/mouse_edit.h"
+#include "ui/overlays.h"
 #include "ui/windows.h"
 
 namespace {
@@ -27,7 +29,7 @@ void covering_tree_step() {
         return;
     }
     set_active("KTree_act", true);
-    // Seam: COVERINGTREE_KRUSKAL_GL(Work_Graph) rebuilds Tree_Graph and draws it here.
+    COVERINGTREE_KRUSKAL_GL(Work_Graph);
     if (Pending_Command == CMD_KEEP_KRUSKAL) {
         Work_Graph = Tree_Graph;
         Pending_Command = CMD_TOGGLE_KRUSKAL;  // the next pass hides the overlay
@@ -43,7 +45,7 @@ void closure_step() {
         return;
     }
     set_active("KClosure_act", true);
-    // Seam: TRANSITIVECLOSURE_GL(Work_Graph) rebuilds Closure_Graph and draws it here.
+    TRANSITIVECLOSURE_GL(Work_Graph);
     if (Pending_Command == CMD_KEEP_CLOSURE) {
         Work_Graph = Closure_Graph;
         Pending_Command = CMD_TOGGLE_CLOSURE;
@@ -68,10 +70,6 @@ void shortest_path_step() {
     }
 }
 
-// Steps 13 to 15. Seam: mouse editing (DRAGANDDROP_GL(Work_Graph)), the drag step and the
-// vertex-creation lock are called here once they are built.
-void mouse_editing_step() {}
-
 }  // namespace
 
 void automatic_refresh_step() {
@@ -92,7 +90,9 @@ void run_pass() {
     covering_tree_step();                                                            // 10
     closure_step();                                                                  // 11
     shortest_path_step();                                                            // 12
-    mouse_editing_step();                                                            // 13-15
+    DRAGANDDROP_GL(Work_Graph);                                                      // 13
+    DRAG_STEP();                                                                     // 14
+    CREATION_LOCK_STEP();                                                            // 15
     Prev_Mouse_X = Mouse_X;                                                          // 16
     Prev_Mouse_Y = Mouse_Y;
     automatic_refresh_step();                                                        // 17

@@ -4,6 +4,7 @@
 
 #include "app/state.h"
 #include "core/number.h"
+#include "ui/mouse_edit.h"
 #include "ui/windows.h"
 
 void RESIZING(int32_t width, int32_t height) {
@@ -14,6 +15,7 @@ void RESIZING(int32_t width, int32_t height) {
 
 void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string&) {
     Mouse_Pressed = pressed;
+    if (pressed == 1) ++Button_Presses;
     if (button == '1') Mouse_Button = 1;
     if (button == '2') Mouse_Button = 2;
     if (button == '3') Mouse_Button = 3;

@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "support/graph_builder.h"
 #include "toolkit/headless.h"
+#include "ui/overlays.h"
 #include "ui/windows.h"
 
 namespace {
@@ -15,6 +16,7 @@ class Pass : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_app_state();
+        forget_overlay_cache();
         INITIUP();
         headless_clear_log();
     }

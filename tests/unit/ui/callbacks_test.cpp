@@ -1,5 +1,6 @@
 #include "ui/callbacks.h"
 #include "ui/handlegui.h"
+#include "ui/mouse_edit.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -11,6 +12,7 @@ TEST_F(Windows, ButtonPressRecordsButtonStateAndShiftedPosition) {
         int32_t expected_button;
     };
     const Case cases[] = {{'1', 1, 1}, {'2', 0, 2}, {'3', 1, 3}, {'4', 1, 3}, {'x', 0, 3}};
+    const int32_t presses = Button_Presses;
     for (const Case& c : cases) {
         headless_canvas_button(Canvas, c.button, c.pressed, 100, 50, "     ");
         EXPECT_EQ(Mouse_Button, c.expected_button) << c.button;  // other buttons leave the code
@@ -18,6 +20,7 @@ TEST_F(Windows, ButtonPressRecordsButtonStateAndShiftedPosition) {
         EXPECT_EQ(Mouse_X, 98);
         EXPECT_EQ(Mouse_Y, 52);
     }
+    EXPECT_EQ(Button_Presses, presses + 3);  // every press counts, releases do not
 }
 
 TEST_F(Windows, MotionReadsTheHeldButtonsFromTheStatus) {
