@@ -27,6 +27,15 @@ Commands:
   euler FILE                degree-parity Euler test: {"eulerian": 0 or 1}
   degree FILE SLOT          degree of a vertex: {"degree": D}
   dist FILE A B             arcs on the shortest walk from A to B: {"dist": D}
+  raster FILE OUT.png [--tree]
+                            draw the graph on a raster screen of the canvas size into a PNG
+                            picture, with its covering tree over it on --tree: {"png", "width",
+                            "height", "vertices", "arcs"}, plus "tree_arcs" with --tree
+  rearrange FILE OUT [--spacing S] [--passes N]
+                            N passes (default 1, at most 10000) of the vertex rearrangement at
+                            spacing S (default 8: vertices kept 10 S pixels apart), saved to OUT
+                            and OUT.Coord: {"passes": N, "settled": B, "graph": G}, B true when
+                            a further pass would move nothing
   render FILE OUT.png       draw FILE as the editor's canvas shows it into a PNG picture:
                             {"png", "width", "height", "vertices", "arcs"}, plus "tree_arcs",
                             "closure_arcs" and "path_found" for the overlays asked for. Options
@@ -73,6 +82,8 @@ int dispatch(const std::string& command, const Operands& operands) {
     if (command == "degree") return run_degree(operands);
     if (command == "dist") return run_dist(operands);
     if (command == "render") return run_render(operands);
+    if (command == "raster") return run_raster(operands);
+    if (command == "rearrange") return run_rearrange(operands);
     return report_error("unknown command \"" + command + "\" (see --help)");
 }
 
@@ -101,7 +112,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool render_option = !words.empty() && words.front() == "render";  // render reads its own
-        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && !render_option)
+        const bool raster_option = !words.empty() && (words.front() == "raster" || words.front() == "rearrange");
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && !render_option && !raster_option)
             return report_error("unknown option " + arg + " (see --help)");
         words.push_back(arg);
     }
