@@ -66,7 +66,8 @@ TEST_F(RasterTest, OnlyThePointerStrictlyInsideTheSquareGrabs) {
         bool grabs;
     };
     // Vertex at (100, 100), R = 8: the square's open inside is 93..107 on each axis.
-    const Case cases[] = {{107, 107, true}, {93, 93, true}, {108, 100, false}, {100, 92, false}, {92, 108, false}};
+    const Case cases[] = {{107, 107, true},  {93, 93, true},    {108, 100, false},
+                          {92, 100, false},  {100, 108, false}, {100, 92, false}};
     for (const Case& c : cases) {
         reset_editor_state();
         auto g = two_vertices(100, 100, 400, 400);

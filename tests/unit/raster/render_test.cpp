@@ -139,17 +139,26 @@ TEST_F(RasterTest, VerticesAreDiscsWithRingIdentifierAndValue) {
 }
 
 TEST_F(RasterTest, DegreeRelativeDiscsGrowWithTheDegree) {
-    // Vertex 1 has degree 5: radius nearest(8 + 5/3) = 10; the ring then sits at 15.
-    auto g = build_graph(6, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
-    place(*g, {{200, 200}, {400, 100}, {400, 150}, {400, 200}, {400, 250}, {400, 300}});
+    // Vertex 1 has degree 12: radius nearest(8 + 12/3) = 12, its ring at 17. The leaves, of degree 1,
+    // keep nearest(8 + 1/3) = 8.
+    auto g = make_graph();
+    g->Nb_Vertices = 13;
+    for (int32_t i = 1; i <= 13; ++i) g->Vertices[i].ID = i;
+    g->Vertices[1].X = 200, g->Vertices[1].Y = 200;
+    for (int32_t leaf = 2; leaf <= 13; ++leaf) {
+        g->Vertices[leaf].X = 400;
+        g->Vertices[leaf].Y = 30 + 40 * (leaf - 2);
+        ADDARCTOGRAPH(*g, 1, leaf, 1);
+    }
     Selected_Vertex = 1;
-    RENDERGRAPH(*g, VERTEX, ARC, 0, 1);
-    EXPECT_EQ(at(190, 200), VERTEX);
-    EXPECT_EQ(at(189, 200), WHITE);
-    EXPECT_EQ(at(185, 200), RASTER_SELECTION_RING);
-    // Degree 1: nearest(8 + 1/3) = 8.
-    EXPECT_EQ(at(392, 100), VERTEX);
-    EXPECT_EQ(at(391, 100), WHITE);
+    RENDERGRAPH(*g, VERTEX, ARC, 1, 1);
+    EXPECT_EQ(at(188, 200), VERTEX);
+    EXPECT_EQ(at(187, 200), WHITE);
+    EXPECT_EQ(at(183, 200), RASTER_SELECTION_RING);
+    EXPECT_EQ(at(392, 30), VERTEX);
+    EXPECT_EQ(at(391, 30), WHITE);
+    // Labels keep R = Vertex_Radius: the identifier stays at (X - 2, Y - 2).
+    EXPECT_TRUE(text_at(*screen, 198, 198, "1", BLACK));
 
     std::fill(screen->Pixels.begin(), screen->Pixels.end(), WHITE);
     RENDERGRAPH(*g, VERTEX, ARC, 0, 0);
