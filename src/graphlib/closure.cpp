@@ -9,7 +9,7 @@
 int32_t ISEULERIAN(const Graph& graph) {
     int32_t all_nonzero = 1;
     int32_t odd = 0;
-    for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
+    for (int32_t i = 1; i <= used_vertices(graph); ++i) {
         const int32_t degree = VERTEXDEGREE(graph, graph.Vertices[i].ID);
         if (degree == 0)
             all_nonzero = 0;
@@ -29,13 +29,13 @@ void BUILD_CLOSURE(Graph& graph, Graph& closure) {
     // candidates; the closure's Adjacent is then set once to what the last candidate's rebuild left.
     static bool joined[MAX_VERTEX + 1][MAX_VERTEX + 1];
     for (auto& row : joined) std::fill(std::begin(row), std::end(row), false);
-    for (int32_t a = 1; a <= closure.Nb_Arcs; ++a) {
+    for (int32_t a = 1; a <= used_arcs(closure); ++a) {
         const Arc& arc = closure.Arcs[a];
         if (!is_vertex_slot(arc.From) || !is_vertex_slot(arc.To)) continue;
         joined[arc.From][arc.To] = joined[arc.To][arc.From] = true;
     }
 
-    const int32_t n = graph.Nb_Vertices;
+    const int32_t n = used_vertices(graph);
     bool any_candidate = false;
     bool last_accepted = false;
     for (int32_t i = 1; i <= n; ++i) {

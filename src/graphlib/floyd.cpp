@@ -22,7 +22,7 @@ constexpr int64_t DISTANCE_LIMIT = int64_t{1} << 62;
 // Every cost Floyd will use lies in 0..SMALL_COST_LIMIT.
 bool costs_are_small(const Graph& graph) {
     if (graph.Weighted != 1) return true;
-    for (int32_t a = 1; a <= graph.Nb_Arcs; ++a)
+    for (int32_t a = 1; a <= used_arcs(graph); ++a)
         if (graph.Arcs[a].Weight < 0 || graph.Arcs[a].Weight > SMALL_COST_LIMIT) return false;
     return true;
 }
@@ -30,7 +30,7 @@ bool costs_are_small(const Graph& graph) {
 // With non-negative costs D(m,m) >= 0, so the pass of intermediate m never changes row m: that row
 // and the predecessor entry (j, m) can be read once per row, and the inner loop vectorises.
 void relax_small(Graph& graph, std::vector<int32_t>& distance, size_t side) {
-    const int32_t n = graph.Nb_Vertices;
+    const int32_t n = used_vertices(graph);
     for (int32_t m = 1; m <= n; ++m) {
         const int32_t* __restrict through = &distance[m * side];
         for (int32_t j = 1; j <= n; ++j) {
@@ -51,7 +51,7 @@ void relax_small(Graph& graph, std::vector<int32_t>& distance, size_t side) {
 
 // Any costs: every read as it comes, exactly in the order of the plain algorithm.
 void relax_any(Graph& graph, std::vector<int64_t>& distance, size_t side) {
-    const int32_t n = graph.Nb_Vertices;
+    const int32_t n = used_vertices(graph);
     for (int32_t m = 1; m <= n; ++m) {
         for (int32_t j = 1; j <= n; ++j) {
             const int64_t t = distance[j * side + m];
@@ -69,7 +69,7 @@ void relax_any(Graph& graph, std::vector<int64_t>& distance, size_t side) {
 
 template <typename Distance>
 std::vector<Distance> initial_distances(Graph& graph, size_t side) {
-    const int32_t n = graph.Nb_Vertices;
+    const int32_t n = used_vertices(graph);
     std::vector<Distance> distance(side * side, 0);
     for (int32_t i = 1; i <= n; ++i) {
         Distance* row = &distance[i * side];
@@ -92,7 +92,7 @@ std::vector<Distance> initial_distances(Graph& graph, size_t side) {
 void CALC_FLOYD(Graph& graph) {
     CALCADJACENTMATRIX(graph, 0);
     CALCWEIGHTMATRIX(graph, 0);
-    const size_t side = static_cast<size_t>(graph.Nb_Vertices) + 1;
+    const size_t side = static_cast<size_t>(used_vertices(graph)) + 1;
     if (costs_are_small(graph)) {
         std::vector<int32_t> distance = initial_distances<int32_t>(graph, side);
         relax_small(graph, distance, side);
@@ -106,7 +106,7 @@ int32_t FLOYD_WALK(const Graph& graph, const Vertex& target, const Vertex& curre
                    int32_t steps[]) {
     // Each level of the walk reads the table of the vertex it is at and looks the target up afresh by
     // its ID, exactly as a recursion on copies of the graph's vertices would.
-    const int32_t limit = std::max(graph.Nb_Vertices, 1);
+    const int32_t limit = std::max(used_vertices(graph), 1);
     const int32_t* table = current.Floyd_Pred;
     int32_t target_id = target.ID;
     int32_t count = 0;

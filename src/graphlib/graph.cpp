@@ -25,7 +25,7 @@ void ADDARCTOGRAPH(Graph& graph, int32_t from, int32_t to, int32_t weight) {
     if (!is_vertex_slot(from) || !is_vertex_slot(to)) return;
     if (graph.Adjacent[from][to] >= 1) return;
     if (graph.Oriented == 1 && graph.Adjacent[to][from] >= 1) return;
-    if (graph.Nb_Arcs + 1 > MAX_ARC || from > graph.Nb_Vertices || to > graph.Nb_Vertices) return;
+    if (graph.Nb_Arcs < 0 || graph.Nb_Arcs + 1 > MAX_ARC || from > graph.Nb_Vertices || to > graph.Nb_Vertices) return;
     graph.Nb_Arcs += 1;
     if (weight != 1) graph.Weighted = 1;
     Arc& arc = graph.Arcs[graph.Nb_Arcs];
@@ -38,7 +38,7 @@ int32_t VERTEXDEGREE(const Graph& graph, int32_t slot) {
     if (!is_vertex_slot(slot)) return 0;
     const int32_t id = graph.Vertices[slot].ID;
     int32_t degree = 0;
-    for (int32_t i = 1; i <= graph.Nb_Arcs; ++i) {
+    for (int32_t i = 1; i <= used_arcs(graph); ++i) {
         const Arc& arc = graph.Arcs[i];
         if (graph.Oriented == 1) {
             if (arc.From == id) ++degree;

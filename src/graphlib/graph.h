@@ -52,6 +52,15 @@ struct Graph {
 // A fresh, empty graph on the heap.
 std::unique_ptr<Graph> make_graph();
 
+// The counts as loops may use them: a count outside its capacity (a damaged record) never makes a
+// loop run past the arrays.
+inline int32_t used_vertices(const Graph& graph) {
+    return graph.Nb_Vertices < 0 ? 0 : graph.Nb_Vertices > MAX_VERTEX ? MAX_VERTEX : graph.Nb_Vertices;
+}
+inline int32_t used_arcs(const Graph& graph) {
+    return graph.Nb_Arcs < 0 ? 0 : graph.Nb_Arcs > MAX_ARC ? MAX_ARC : graph.Nb_Arcs;
+}
+
 // True when slot names a vertex slot of the arrays (1..MAX_VERTEX), whether in use or not.
 inline bool is_vertex_slot(int32_t slot) { return slot >= 1 && slot <= MAX_VERTEX; }
 

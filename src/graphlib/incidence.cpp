@@ -12,23 +12,23 @@ void CALCINCIDENTMATRIX(Graph& graph, int32_t print) {
             raster_text(10, 100, "Non Oriented Graph => Impossible to Calc Incident Matrix", RASTER_BLACK);
         return;
     }
-    for (int32_t a = 1; a <= graph.Nb_Arcs; ++a) {
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
         const Arc& arc = graph.Arcs[a];
-        for (int32_t v = 1; v <= graph.Nb_Vertices; ++v) {
+        for (int32_t v = 1; v <= used_vertices(graph); ++v) {
             const int32_t id = graph.Vertices[v].ID;
             graph.Incident[a][v] = arc.From == id ? 1 : arc.To == id ? -1 : 0;
         }
     }
     if (print == 1) {
         raster_text(10, 160, "Incident Matrix : ", RASTER_BLACK);
-        for (int32_t a = 1; a <= graph.Nb_Arcs; ++a)
-            for (int32_t v = 1; v <= graph.Nb_Vertices; ++v)
+        for (int32_t a = 1; a <= used_arcs(graph); ++a)
+            for (int32_t v = 1; v <= used_vertices(graph); ++v)
                 raster_text(20.0 * a, 20.0 * v + 170, decimal_text(graph.Incident[a][v]), RASTER_BLACK);
     }
 }
 
 void MULADJMATRIX(Graph& graph1, const Graph& graph2, int32_t print) {
-    const int32_t n = graph1.Nb_Vertices;
+    const int32_t n = used_vertices(graph1);
     const size_t side = static_cast<size_t>(n) + 1;
     std::vector<int32_t> scratch(side * side, 0);
     for (int32_t i = 1; i <= n; ++i)
@@ -51,7 +51,7 @@ int32_t CALCDIST(Graph& graph, const Vertex& a, const Vertex& b) {
     MULADJMATRIX(graph, graph, 0);
     if (graph.Product[b.ID][a.ID] == 1) return 2;
     const std::unique_ptr<Graph> power = make_graph();
-    const int32_t n = graph.Nb_Vertices;
+    const int32_t n = used_vertices(graph);
     for (int32_t p = 3; p <= n; ++p) {
         for (int32_t i = 1; i <= n; ++i)
             for (int32_t j = 1; j <= n; ++j) power->Adjacent[i][j] = graph.Product[i][j];

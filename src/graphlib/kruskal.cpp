@@ -49,14 +49,14 @@ void start_tree(const Graph& graph, Graph& tree) {
 
 // Lightest first; arcs of equal weight keep their order in graph's list.
 int32_t sorted_arcs(const Graph& graph, Arc sorted[]) {
-    const int32_t count = graph.Nb_Arcs;
+    const int32_t count = used_arcs(graph);
     std::copy(graph.Arcs + 1, graph.Arcs + 1 + count, sorted);
     std::stable_sort(sorted, sorted + count, [](const Arc& a, const Arc& b) { return a.Weight < b.Weight; });
     return count;
 }
 
 bool weights_within_limit(const Graph& graph) {
-    for (int32_t a = 1; a <= graph.Nb_Arcs; ++a)
+    for (int32_t a = 1; a <= used_arcs(graph); ++a)
         if (graph.Arcs[a].Weight < 0 || graph.Arcs[a].Weight > FLOYD_NO_ARC) return false;
     return true;
 }
