@@ -15,6 +15,11 @@ namespace {
 // The press during which a capacity warning was last shown.
 int32_t Warned_Press = -1;
 
+// The last press that vertex creation has answered. The button code stays recorded after a
+// release until the pointer moves, so a click without motion would otherwise go on making a vertex
+// every ten passes: creation acts while the button is held, or once for a press already released.
+int32_t Creation_Press = -1;
+
 void warn_once_per_press(const char* text) {
     if (Warned_Press == Button_Presses) return;
     Warned_Press = Button_Presses;
@@ -84,6 +89,8 @@ void left_button(Graph& graph) {
 }
 
 void create_vertex() {
+    if (Mouse_Pressed != 1 && Creation_Press == Button_Presses) return;
+    Creation_Press = Button_Presses;
     Infos_Dirty = 1;
     Graph_Changed = 1;
     if (Add_Cooldown != 0.0f) return;

@@ -134,6 +134,17 @@ TEST_F(MouseEdit, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
     EXPECT_EQ(Graph_Changed, 1);
 }
 
+TEST_F(MouseEdit, AClickWithoutMotionCreatesOneVertex) {
+    // Press and release arrive within one pass; the button code stays recorded afterwards.
+    ++Button_Presses;
+    pointer(200, 210, 2, 0);
+    for (int p = 0; p < 30; ++p) pass();
+    EXPECT_EQ(Work_Graph.Nb_Vertices, 1);
+    ++Button_Presses;  // the next click makes the next vertex, once the lock is over
+    pass();
+    EXPECT_EQ(Work_Graph.Nb_Vertices, 2);
+}
+
 TEST_F(MouseEdit, TwoButtonModeCreatesWithSpaceAndLeft) {
     Mouse_Nb_Buttons = 2;
     pointer(200, 200, 2, 1);
