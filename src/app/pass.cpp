@@ -7,8 +7,10 @@
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
 #include "ui/handlegui.h"
+#include "ui/keyboard.h"
 #include "ui/mouse_edit.h"
 #include "ui/overlays.h"
+#include "ui/panels.h"
 #include "ui/windows.h"
 
 namespace {
@@ -17,10 +19,9 @@ void set_active(const char* action, bool active) {
     tk_set_attributes(tk_find(action), active ? "ACTIVE=YES" : "ACTIVE=NO");
 }
 
-// Steps 7 and 9. Seams: the information panels (UPDATEINFOS) and the F5 / F6 keys
-// (HANDLEKEYBOARD) are called here once they are built.
-void panels_step() {}
-void keyboard_step() {}
+// Steps 7 and 9.
+void panels_step() { UPDATEINFOS(); }
+void keyboard_step() { HANDLEKEYBOARD(); }
 
 // Step 10: the covering tree, recomputed and drawn every pass while shown; Keep adopts it.
 void covering_tree_step() {

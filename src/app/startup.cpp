@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/state.h"
+#include "ui/settings_dialog.h"
 #include "core/random.h"
 #include "platform/bmp.h"
 #include "platform/system.h"
@@ -53,6 +54,6 @@ void start_up() {
     load_glyph_image(current_directory() + "/Data/Font.bmp");
     wait_for_canvas();
     Font_Texture = CREATETEXTURE(Glyph_Image, 0);
-    // Seam: LOADCONF(SETTINGS_FILE) reads the settings here once it is built.
+    LOADCONF(SETTINGS_FILE);
     BUILDFONT();
 }

@@ -13,13 +13,23 @@ void handle_exit() {
 }
 
 void HANDLEGUI() {
-    // One command per pass; codes without a handler here stay as they are (the Keep commands are
-    // consumed by the pass itself).
+    // One command per pass; the Keep commands are consumed by the pass itself.
     switch (Pending_Command) {
-        case CMD_EXIT:
-            handle_exit();
-            break;
-        default:
-            break;
+        case CMD_LOAD: handle_load(); break;
+        case CMD_SAVE: handle_save(); break;
+        case CMD_SAVE_AS: handle_save_as(); break;
+        case CMD_NEW: handle_new(); break;
+        case CMD_UPDATE_GRAPH: handle_update_graph(); break;
+        case CMD_GET_FROM_GRAPH: handle_get_from_graph(); break;
+        case CMD_TOGGLE_FLOYD: handle_toggle_floyd(); break;
+        case CMD_SWITCH_WEIGHTED: handle_switch_weighted(); break;
+        case CMD_SWITCH_ORIENTED: handle_switch_oriented(); break;
+        case CMD_TOGGLE_KRUSKAL: handle_toggle_kruskal(); break;
+        case CMD_EXIT: handle_exit(); break;
+        case CMD_SETTINGS_OK: handle_settings_ok(); break;
+        case CMD_TOGGLE_CLOSURE: handle_toggle_closure(); break;
+        case CMD_HELP: handle_help(); break;
+        case CMD_RESIZE: handle_resize(); break;
+        default: break;
     }
 }

@@ -1,0 +1,4 @@
+// (Not written yet.)
+#include "ui/panels.h"
+
+void UPDATEINFOS() {}
