@@ -1,7 +1,58 @@
-// Switching the three overlays on and off. (Not written yet.)
+// Switching the three overlays on and off: the shortest path, the covering tree and the closure.
+// The pass recomputes and draws whatever is shown; the buttons' titles follow the toggles.
 #include "app/state.h"
+#include "graphlib/floyd.h"
+#include "toolkit/toolkit.h"
 #include "ui/handlegui.h"
 
-void handle_toggle_floyd() { Pending_Command = CMD_NONE; }
-void handle_toggle_kruskal() { Pending_Command = CMD_NONE; }
-void handle_toggle_closure() { Pending_Command = CMD_NONE; }
+void handle_toggle_floyd() {
+    Widget button = tk_find("Display_act");
+    Widget from = tk_find("V1_act");
+    Widget to = tk_find("V2_act");
+    if (Floyd_Shown == 1) {
+        tk_set_attributes(button, "TITLE=Show");
+        tk_set_attributes(from, "ACTIVE=YES");
+        tk_set_attributes(to, "ACTIVE=YES");
+        Floyd_Shown = 0;
+    } else {
+        // Costs are always weights here; the Weighted button keeps its title. The table covers every
+        // pair, so the ends (which the pass checks before it walks) are not used yet.
+        Work_Graph.Weighted = 1;
+        CALC_FLOYD(Work_Graph);
+        tk_set_attributes(button, "TITLE=Hide");
+        // The ends cannot change while their path is shown.
+        tk_set_attributes(from, "ACTIVE=NO");
+        tk_set_attributes(to, "ACTIVE=NO");
+        Floyd_Shown = 1;
+    }
+    Infos_Dirty = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_toggle_kruskal() {
+    Widget button = tk_find("Kruskal_act");
+    if (Kruskal_Shown == 1) {
+        tk_set_attributes(button, "TITLE=\"Show Covering Tree\"");
+        Kruskal_Shown = 0;
+    } else if (Kruskal_Shown == 0) {
+        tk_set_attributes(button, "TITLE=\"Hide Covering Tree\"");
+        Kruskal_Shown = 1;
+    }
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_toggle_closure() {
+    Widget button = tk_find("TransitiveClosure_act");
+    if (Closure_Shown == 0) {
+        tk_set_attributes(button, "TITLE=\"Hide Closure\"");
+        Closure_Shown = 1;
+    } else if (Closure_Shown == 1) {
+        tk_set_attributes(button, "TITLE=\"Show Closure\"");
+        Closure_Shown = 0;
+    }
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    Pending_Command = CMD_NONE;
+}

@@ -1,0 +1,123 @@
+#include "app/pass.h"
+#include "support/graph_builder.h"
+#include "switches_fixture.h"
+
+namespace {
+
+// Whole passes of the main loop; the text view is left out (nothing here is about it).
+class Overlays : public Switches {
+protected:
+    void SetUp() override {
+        Switches::SetUp();
+        Edit_Auto_Refresh = 0;
+    }
+
+    static void set_ends(const std::string& from, const std::string& to) {
+        tk_set_attribute(tk_find("V1_act"), "VALUE", from);
+        tk_set_attribute(tk_find("V2_act"), "VALUE", to);
+    }
+};
+
+TEST_F(Overlays, KeepAdoptsTheShownOverlayAndTheNextPassHidesIt) {
+    struct Case {
+        const char* toggle;
+        const char* keep;
+        const int32_t& shown;
+        const char* show_title;
+        const char* hide_title;
+        int32_t arcs_kept;
+    };
+    const Case cases[] = {
+        // A square with one diagonal: the tree keeps 3 arcs; one closure step joins every pair (6).
+        {"Kruskal_act", "KTree_act", Kruskal_Shown, "Show Covering Tree", "Hide Covering Tree", 3},
+        {"TransitiveClosure_act", "KClosure_act", Closure_Shown, "Show Closure", "Hide Closure", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        auto graph = build_graph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 9}, {1, 3, 1}});
+        Work_Graph = *graph;
+        File_Unsaved = 0;
+
+        headless_click(c.toggle);
+        run_pass();
+        EXPECT_EQ(c.shown, 1);
+        EXPECT_EQ(attribute(c.toggle, "TITLE"), c.hide_title);
+        EXPECT_EQ(attribute(c.keep, "ACTIVE"), "YES");
+        EXPECT_EQ(Work_Graph.Nb_Arcs, 5);
+
+        headless_click(c.keep);
+        run_pass();  // the overlay is adopted in this same pass
+        EXPECT_EQ(Work_Graph.Nb_Arcs, c.arcs_kept);
+        EXPECT_EQ(File_Unsaved, 1);
+        EXPECT_EQ(c.shown, 1);
+
+        run_pass();
+        EXPECT_EQ(c.shown, 0);
+        EXPECT_EQ(attribute(c.toggle, "TITLE"), c.show_title);
+        EXPECT_EQ(attribute(c.keep, "ACTIVE"), "NO");
+        EXPECT_EQ(Pending_Command, CMD_NONE);
+        EXPECT_EQ(Work_Graph.Nb_Arcs, c.arcs_kept);
+    }
+}
+
+TEST_F(Overlays, ThePathOnAnUnweightedGraphMakesItWeightedWithoutRetitlingItsButton) {
+    auto graph = build_graph(3, {{1, 2}, {2, 3}});
+    Work_Graph = *graph;
+    set_ends("1", "3");
+    headless_click("Display_act");
+    run_pass();
+    EXPECT_EQ(Floyd_Shown, 1);
+    EXPECT_EQ(Work_Graph.Weighted, 1);
+    EXPECT_EQ(attribute("Weighted_act", "TITLE"), "Non Weighted");
+    EXPECT_EQ(attribute("Display_act", "TITLE"), "Hide");
+    EXPECT_EQ(attribute("V1_act", "ACTIVE"), "NO");
+    EXPECT_EQ(attribute("V2_act", "ACTIVE"), "NO");
+    EXPECT_EQ(Work_Graph.Vertices[3].Floyd_Pred[1], 2);  // the table was computed at once
+    run_pass();
+    EXPECT_EQ(count_records("message"), 0u);
+    EXPECT_EQ(Floyd_Shown, 1);
+
+    headless_click("Display_act");
+    run_pass();
+    EXPECT_EQ(Floyd_Shown, 0);
+    EXPECT_EQ(attribute("Display_act", "TITLE"), "Show");
+    EXPECT_EQ(attribute("V1_act", "ACTIVE"), "YES");
+    EXPECT_EQ(attribute("V2_act", "ACTIVE"), "YES");
+    EXPECT_EQ(Work_Graph.Weighted, 1);
+}
+
+TEST_F(Overlays, EndsThatNameNoVertexAreReportedOnceAndThePathGoesOff) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"0", "2", "No path found between vertex 0 and vertex 2"},
+        {"", "2", "No path found between vertex 0 and vertex 2"},
+        {"1", "151", "No path found between vertex 1 and vertex 151"},
+        {"1", "4", "No path found between vertex 1 and vertex 4"},  // past the graph's vertices
+        {"-3", "99999999999", "No path found between vertex -3 and vertex 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto graph = build_graph(3, {{1, 2}, {2, 3}});
+        Work_Graph = *graph;
+        set_ends(c.from, c.to);
+        headless_clear_log();
+        headless_click("Display_act");
+        for (int pass = 0; pass < 3; ++pass) run_pass();
+        ASSERT_EQ(count_records("message"), 1u);
+        for (const HeadlessRecord& record : headless_log()) {
+            if (record.Kind != "message") continue;
+            EXPECT_EQ(record.Name, "Floyd Algorithm");
+            EXPECT_EQ(record.Value, c.text);
+        }
+        EXPECT_EQ(Floyd_Shown, 0);
+        EXPECT_EQ(attribute("Display_act", "TITLE"), "Show");
+        EXPECT_EQ(attribute("V1_act", "ACTIVE"), "YES");
+        EXPECT_EQ(Pending_Command, CMD_NONE);
+    }
+}
+
+}  // namespace
