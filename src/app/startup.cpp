@@ -8,10 +8,10 @@
 #include "app/state.h"
 #include "ui/settings_dialog.h"
 #include "core/random.h"
-#include "platform/bmp.h"
 #include "platform/system.h"
 #include "render/createtex.h"
 #include "render/font.h"
+#include "ui/glyph_image.h"
 #include "ui/windows.h"
 
 namespace {
@@ -41,17 +41,14 @@ void create_scratch_file(const std::string& path) {
         fail("cannot write the scratch file", path, std::strerror(written ? errno : saved_errno));
 }
 
-void load_glyph_image(const std::string& path) {
-    std::string reason;
-    if (!read_bmp(path, Glyph_Image, &reason)) fail("cannot read the glyph image", path, reason);
-}
+void load_glyph_image(const std::string& path) { read_glyph_image(path, Glyph_Image); }
 
 void start_up() {
     seed_random_from_clock();
     create_scratch_file(SCRATCH_FILE);
     INITIUP();
     CREATEGRAPH(Work_Graph, 0, 0, 0);
-    load_glyph_image(current_directory() + "/Data/Font.bmp");
+    load_glyph_image(glyph_image_path());
     wait_for_canvas();
     Font_Texture = CREATETEXTURE(Glyph_Image, 0);
     LOADCONF(SETTINGS_FILE);

@@ -75,6 +75,6 @@ void SETTINGSCANCEL_ONCLICK() { tk_set_attributes(Settings_Dialog, "VISIBLE=NO")
 void HELP_ONCLICK() { Pending_Command = CMD_HELP; }
 
 void ABOUT_ONCLICK() {
-    tk_message("About", "Orvane - graph editor - 2007 - written by its author");
+    tk_message("About", "Orvane graph editor, 2007, by the Orvane authors");
     Pending_Command = CMD_NONE;
 }

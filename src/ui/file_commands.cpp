@@ -1,11 +1,162 @@
-// The file commands: Load, Save, Save As and New with the chained save, Help, and the resize.
-// (Not written yet.)
+// The file commands: Load, Save, Save As and New with the chained save, Help, and the rebuild of the
+// canvas font after a resize.
+#include "ui/file_commands.h"
+
+#include <filesystem>
+
 #include "app/state.h"
+#include "graphlib/tgf_file.h"
+#include "platform/system.h"
+#include "render/createtex.h"
+#include "render/font.h"
+#include "ui/glyph_image.h"
+#include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 
-void handle_load() { Pending_Command = CMD_NONE; }
-void handle_save() { Pending_Command = CMD_NONE; }
-void handle_save_as() { Pending_Command = CMD_NONE; }
-void handle_new() { Pending_Command = CMD_NONE; }
-void handle_help() { Pending_Command = CMD_NONE; }
-void handle_resize() { Pending_Command = CMD_NONE; }
+namespace {
+
+constexpr const char* HELP_PAGE = "Doc\\Help.htm";
+
+// A name becomes the graph's file only once the graph has been written to it; a failed save says so
+// and leaves the graph unsaved.
+bool save_graph(const std::string& file_name) {
+    std::string reason;
+    if (SAVETGFFILE(Work_Graph, file_name, &reason)) return true;
+    tk_message("Saving Error", "Cannot save the file " + file_name + ": " + reason);
+    return false;
+}
+
+// The command that waited for the save, for the next pass; a later one in this order wins.
+void run_commands_after_save() {
+    if (Exit_After_Save == 1) {
+        Exit_After_Save = 0;
+        Pending_Command = CMD_EXIT;
+    }
+    if (Load_After_Save == 1) {
+        Load_After_Save = 0;
+        Pending_Command = CMD_LOAD;
+    }
+    if (New_After_Save == 1) {
+        New_After_Save = 0;
+        Pending_Command = CMD_NEW;
+    }
+}
+
+}  // namespace
+
+FileChoice choose_graph_file(FileDialogKind kind) {
+    const char* title = kind == FileDialogKind::Open ? "Open" : "Save";
+    FileChoice choice = tk_file_dialog(kind, title, "*.tgf", "Graph files (.tgf)", current_directory() + "/Saved");
+    if (choice.Path.empty()) choice.Chosen = false;
+    return choice;
+}
+
+std::string with_tgf_extension(const std::string& name) {
+    const std::string extension = ".tgf";
+    if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+        return name;
+    return name + extension;
+}
+
+void drop_commands_after_save() {
+    Exit_After_Save = 0;
+    Load_After_Save = 0;
+    New_After_Save = 0;
+}
+
+void handle_load() {
+    const int32_t result = LOADTGFFILE(Work_Graph, Chosen_File, 1);
+    if (result == TGF_LOADED || result == TGF_NO_COORDINATES) {
+        // The graph now belongs to the file; a file that failed to load never becomes the target of Save.
+        Current_File = Chosen_File;
+        show_graph_kind();
+    }
+    if (result == TGF_LOADED) File_Unsaved = 0;
+    if (result == TGF_INVALID) tk_message("Loading Error", "Not a valid TGF File");
+    if (result == TGF_CANNOT_OPEN) tk_message("Loading Error", "Cannot open the file " + Chosen_File);
+    if (result == TGF_NO_COORDINATES)
+        tk_message("Loading Warning", "No Coord File Found : Coordinates will be Randomized");
+    Graph_Changed = 1;
+    Infos_Dirty = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_save() {
+    Pending_Command = CMD_NONE;
+    Infos_Dirty = 1;
+    std::string target = Current_File;
+    if (target.empty()) {
+        const FileChoice choice = choose_graph_file(FileDialogKind::Save);
+        if (!choice.Chosen) {
+            // No name, no save, and nothing of what waited for it.
+            drop_commands_after_save();
+            return;
+        }
+        target = with_tgf_extension(choice.Path);
+    }
+    if (!save_graph(target)) {
+        drop_commands_after_save();
+        return;
+    }
+    Current_File = target;
+    if (File_Unsaved == 1) run_commands_after_save();
+    File_Unsaved = 0;
+    Graph_Changed = 1;
+}
+
+void handle_save_as() {
+    Pending_Command = CMD_NONE;
+    Infos_Dirty = 1;
+    // Only a name taken from the dialog gets here; an empty one would write a file named ".tgf".
+    if (Chosen_File.empty() || !save_graph(Chosen_File)) return;
+    Current_File = Chosen_File;
+    File_Unsaved = 0;
+    Graph_Changed = 1;
+}
+
+void handle_new() {
+    Selected_Vertex = 0;
+    const int32_t vertices = used_vertices(Work_Graph);
+    for (int32_t i = 1; i <= vertices; ++i) {
+        Vertex& vertex = Work_Graph.Vertices[i];
+        vertex.Value.clear();
+        vertex.ID = 0;
+        for (int32_t j = 1; j <= vertices; ++j) vertex.Floyd_Pred[j] = 0;
+    }
+    const int32_t arcs = used_arcs(Work_Graph);
+    for (int32_t i = 1; i <= arcs; ++i) Work_Graph.Arcs[i] = Arc{0, 0, 1};
+    // Positions, flags, matrices, the selection and the overlays stay: a new graph keeps the kind of
+    // the old one, and its slots keep their places for the next vertices.
+    Work_Graph.Nb_Vertices = 0;
+    Work_Graph.Nb_Arcs = 0;
+    Current_File.clear();
+    Pending_Command = CMD_NONE;
+    File_Unsaved = 0;
+    Graph_Changed = 1;
+    Infos_Dirty = 1;
+}
+
+void handle_help() {
+    std::string page = HELP_PAGE;
+    for (char& c : page)
+        if (c == '\\') c = '/';
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(page, ignored))
+        tk_help(HELP_PAGE);
+    else
+        tk_message("Help", "The help page " + page + " cannot be found.");
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_resize() {
+    // A fresh texture and glyph lists; BUILDFONT deletes the ones they replace.
+    Image glyphs;
+    read_glyph_image(glyph_image_path(), glyphs);
+    Font_Texture = CREATETEXTURE(glyphs, 0);
+    BUILDFONT();
+    Infos_Dirty = 1;
+    Graph_Changed = 1;
+    Pending_Command = CMD_NONE;
+}

@@ -1,6 +1,50 @@
-// The text view: refreshed from the graph, and applied to it by Update Graph. (Not written yet.)
-#include "app/state.h"
-#include "ui/handlegui.h"
+#include "ui/text_view.h"
 
-void handle_update_graph() { Pending_Command = CMD_NONE; }
-void handle_get_from_graph() { Pending_Command = CMD_NONE; }
+#include "app/state.h"
+#include "files/tgf_text.h"
+#include "graphlib/tgf_file.h"
+#include "toolkit/toolkit.h"
+#include "ui/handlegui.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Set while the scratch file cannot be written, so that a refresh failing pass after pass reports
+// it once rather than after every change of the graph.
+bool Refresh_Failure_Shown = false;
+
+}  // namespace
+
+int32_t LOADTGFINTEXT(const Graph&, const std::string& file_name) {
+    Infos_Dirty = 1;
+    TGF_TEXT_LINES lines;
+    if (READ_TGF_TEXT_LINES(file_name, lines) != TGF_TEXT_RESULT::READ) return 0;
+    // One verbatim value: quotes and commas in the lines reach the view unchanged.
+    tk_set_attribute(Text_View, "VALUE", TGF_TEXT_VIEW_VALUE(lines));
+    return 1;
+}
+
+void handle_get_from_graph() {
+    std::string reason;
+    if (SAVETGFFILE(Work_Graph, SCRATCH_FILE, &reason)) {
+        Refresh_Failure_Shown = false;
+        LOADTGFINTEXT(Work_Graph, SCRATCH_FILE);
+    } else if (!Refresh_Failure_Shown) {
+        // The file holds an older graph: showing it would be wrong, so the view keeps its text.
+        Refresh_Failure_Shown = true;
+        tk_message("Refresh Error", std::string("Cannot write the file ") + SCRATCH_FILE + ": " + reason);
+    }
+    Infos_Dirty = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_update_graph() {
+    File_Unsaved = 1;
+    const int32_t result = LOADTGFFILE(Work_Graph, SCRATCH_FILE, 0);
+    if (result == TGF_INVALID) tk_message("Update Error", "Updating Error, please check syntax");
+    if (result == TGF_CANNOT_OPEN)
+        tk_message("Update Error", std::string("Cannot open the file ") + SCRATCH_FILE);
+    Pending_Command = CMD_NONE;
+    Graph_Changed = 1;
+    Infos_Dirty = 1;
+}

@@ -1,0 +1,17 @@
+// What the file commands' callbacks and handlers share: the Open and Save dialogs, which start in
+// the folder Saved below the working directory and list graph files, and the ".tgf" completion.
+#pragma once
+
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+// Shows the Open or Save dialog. A dialog closed without a name counts as cancelled.
+FileChoice choose_graph_file(FileDialogKind kind);
+
+// name, with ".tgf" appended unless it already ends in exactly ".tgf" (upper case does not count).
+std::string with_tgf_extension(const std::string& name);
+
+// Forgets the commands that waited for a save (exit, load, new): the save they waited for will not
+// happen, or did not succeed.
+void drop_commands_after_save();

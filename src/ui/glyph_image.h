@@ -1,0 +1,15 @@
+// The canvas font's glyph image, Data/Font.bmp below the working directory: read at start-up and
+// again after every canvas resize. The editor cannot draw text without it, so a picture that cannot
+// be read ends the program.
+#pragma once
+
+#include <string>
+
+#include "platform/image.h"
+
+// <current directory>/Data/Font.bmp
+std::string glyph_image_path();
+
+// Reads the picture at path into image. On failure the process ends with status 1 after one line on
+// standard error naming the file and the reason.
+void read_glyph_image(const std::string& path, Image& image);

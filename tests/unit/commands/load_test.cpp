@@ -1,0 +1,124 @@
+// Load: the graph and its coordinates file replace the working graph; failures keep the graph and
+// the file it belongs to; the tool-bar buttons follow the loaded graph.
+#include "commands_fixture.h"
+#include "graphlib/tgf_file.h"
+
+namespace {
+
+constexpr const char* TRIANGLE = "1 a\r\n2\r\n3\r\n#\r\n1 2 4;\r\n2 3 6;\r\n";
+
+TEST_F(Commands, LoadWithCoordinatesReplacesTheGraphAndRetitlesBothButtons) {
+    struct Case {
+        const char* flags;
+        const char* weighted_title;
+        const char* weighted_image;
+        const char* oriented_title;
+        const char* oriented_image;
+    };
+    const Case cases[] = {
+        {"1 1", "Weighted", "Weighted", "Oriented", "Oriented"},
+        {"0 0", "Non Weighted", "NWeighted", "Non Oriented", "NOriented"},
+        {"1 0", "Non Weighted", "NWeighted", "Oriented", "Oriented"},
+        {"0 1", "Weighted", "Weighted", "Non Oriented", "NOriented"},
+    };
+    const std::string path = write("Saved/Triangle.tgf", TRIANGLE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        write("Saved/Triangle.tgf.Coord", std::string(";/Coords\r\n") + c.flags + "\r\n100 110\r\n200 210\r\n300 310\r\n");
+        File_Unsaved = 1;
+        Chosen_File = path;
+        Current_File = "Saved/Other.tgf";
+        headless_clear_log();
+        run_command(CMD_LOAD);
+
+        EXPECT_EQ(Work_Graph.Nb_Vertices, 3);
+        EXPECT_EQ(Work_Graph.Nb_Arcs, 2);
+        EXPECT_EQ(Work_Graph.Vertices[1].Value, "a");
+        EXPECT_EQ(Work_Graph.Vertices[3].X, 300);
+        EXPECT_EQ(Current_File, path);
+        EXPECT_EQ(File_Unsaved, 0);
+        EXPECT_EQ(Graph_Changed, 1);
+        EXPECT_EQ(Infos_Dirty, 1);
+        EXPECT_EQ(Pending_Command, CMD_NONE);
+        EXPECT_TRUE(records("message").empty());
+        EXPECT_EQ(attribute("Weighted_act", "TITLE"), c.weighted_title);
+        EXPECT_EQ(attribute("Weighted_act", "IMAGE"), c.weighted_image);
+        EXPECT_EQ(attribute("Oriented_act", "TITLE"), c.oriented_title);
+        EXPECT_EQ(attribute("Oriented_act", "IMAGE"), c.oriented_image);
+    }
+}
+
+TEST_F(Commands, LoadWithoutCoordinatesWarnsAndKeepsTheUnsavedMark) {
+    const std::string path = write("Saved/Loose.tgf", TRIANGLE);
+    for (int32_t unsaved : {0, 1}) {
+        headless_clear_log();
+        File_Unsaved = unsaved;
+        Chosen_File = path;
+        run_command(CMD_LOAD);
+        EXPECT_EQ(Work_Graph.Nb_Vertices, 3);
+        EXPECT_EQ(Current_File, path);
+        EXPECT_EQ(File_Unsaved, unsaved);
+        const auto messages = records("message");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Name, "Loading Warning");
+        EXPECT_EQ(messages[0].Value, "No Coord File Found : Coordinates will be Randomized");
+        // Weights in the arc lines make the graph weighted; without a coordinates file it is not oriented.
+        EXPECT_EQ(attribute("Weighted_act", "TITLE"), "Weighted");
+        EXPECT_EQ(attribute("Oriented_act", "TITLE"), "Non Oriented");
+    }
+}
+
+TEST_F(Commands, FailedLoadKeepsTheGraphAndItsFile) {
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* text;
+    };
+    const std::string invalid = write("Saved/Broken.tgf", "1\r\n2\r\n#\r\n1 2\r\n");
+    const std::string no_separator = write("Saved/NoSeparator.tgf", "1\r\n2\r\n");
+    std::filesystem::create_directory(file("Saved/Folder.tgf"));
+    const Case cases[] = {
+        {"invalid arc line", invalid, "Not a valid TGF File"},
+        {"no separator", no_separator, "Not a valid TGF File"},
+        {"missing file", file("Saved/Missing.tgf"), nullptr},
+        {"a folder", file("Saved/Folder.tgf"), nullptr},
+        {"an empty name", "", nullptr},
+    };
+    auto before = build_graph(2, {{1, 2}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_graph(*before);
+        headless_clear_log();
+        File_Unsaved = 1;
+        Chosen_File = c.path;
+        Current_File = "Saved/Mine.tgf";
+        run_command(CMD_LOAD);
+        EXPECT_EQ(Work_Graph.Nb_Vertices, 2);
+        EXPECT_EQ(Work_Graph.Vertices[2].X, 20);
+        EXPECT_EQ(Current_File, "Saved/Mine.tgf");  // so the next Save writes the graph's own file
+        EXPECT_EQ(File_Unsaved, 1);
+        EXPECT_EQ(Pending_Command, CMD_NONE);
+        const auto messages = records("message");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Name, "Loading Error");
+        if (c.text)
+            EXPECT_EQ(messages[0].Value, c.text);
+        else
+            EXPECT_EQ(messages[0].Value, "Cannot open the file " + c.path);
+    }
+    // The file that failed to load is still as it was after a Save.
+    run_command(CMD_SAVE);
+    EXPECT_EQ(read(invalid), "1\r\n2\r\n#\r\n1 2\r\n");
+    EXPECT_TRUE(exists(file("Saved/Mine.tgf")));
+}
+
+TEST_F(Commands, LoadLeavesTheSelectionAndTheOverlaysAlone) {
+    Chosen_File = write("Saved/Triangle.tgf", TRIANGLE);
+    Selected_Vertex = 2;
+    Kruskal_Shown = 1;
+    run_command(CMD_LOAD);
+    EXPECT_EQ(Selected_Vertex, 2);
+    EXPECT_EQ(Kruskal_Shown, 1);
+}
+
+}  // namespace
