@@ -80,7 +80,7 @@ void automatic_refresh_step() {
     Graph_Changed = 0;
 }
 
-void run_pass() {
+void run_pass_steps() {
     tk_gl_make_current(Canvas);                                                      // 1
     BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);                                     // 2-4
     RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);  // 5
@@ -99,5 +99,10 @@ void run_pass() {
     automatic_refresh_step();                                                        // 17
     tk_gl_swap_buffers(Canvas);                                                      // 18
     tk_loop_step();                                                                  // 19
-    sleep_milliseconds(PASS_SLEEP_MS);                                               // 20
+}
+
+void run_pass() {
+    const double start = clock_seconds();
+    run_pass_steps();
+    sleep_milliseconds(PASS_SLEEP_MS - (clock_seconds() - start) * 1000.0);         // 20
 }

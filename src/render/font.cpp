@@ -77,6 +77,31 @@ void GLPRINT(int32_t x, int32_t y, int32_t set, std::string_view text) {
     glDisable(GL_TEXTURE_2D);
 }
 
+void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text) {
+    if (text.empty() || Font_Base == 0) return;
+    if (text.size() > TEXT_CAPACITY) text = text.substr(0, TEXT_CAPACITY);
+    // GLPRINT's modelview, computed as OpenGL computes it: a translation to (x, y), a scale of 0.8,
+    // and a translation of 15 glyph units after every glyph drawn.
+    const GLfloat scale = 0.8f;
+    GLfloat pen_x = static_cast<GLfloat>(x);
+    const GLfloat pen_y = static_cast<GLfloat>(y);
+    for (const char c : text) {
+        const int32_t glyph = static_cast<unsigned char>(c) - 32;
+        if (glyph < 0 || glyph >= GLYPH_COUNT) continue;
+        const GLfloat cx = static_cast<GLfloat>(glyph % 16) / 16.0f;
+        const GLfloat cy = static_cast<GLfloat>(glyph / 16) / 16.0f;
+        glTexCoord2f(cx, 0.9375f - cy);
+        glVertex2f(scale * 0.0f + pen_x, scale * 16.0f + pen_y);
+        glTexCoord2f(cx + CELL, 0.9375f - cy);
+        glVertex2f(scale * 16.0f + pen_x, scale * 16.0f + pen_y);
+        glTexCoord2f(cx + CELL, 1.0f - cy);
+        glVertex2f(scale * 16.0f + pen_x, scale * 0.0f + pen_y);
+        glTexCoord2f(cx, 1.0f - cy);
+        glVertex2f(scale * 0.0f + pen_x, scale * 0.0f + pen_y);
+        pen_x = scale * 15.0f + pen_x;
+    }
+}
+
 void release_font() {
     if (Font_Base != 0) glDeleteLists(static_cast<GLuint>(Font_Base), GLYPH_COUNT);
     const GLuint current = Font_Texture;

@@ -22,3 +22,7 @@ void GLPRINT(int32_t x, int32_t y, int32_t set, std::string_view text);
 // Deletes the glyph lists and Font_Texture and sets both names to 0. For the end of a GL context's
 // life (tests open and close many).
 void release_font();
+
+// GLPRINT's set 0 drawing of text, as quads added to the open TEXT_QUADS batch (render/batch.h) in
+// canvas coordinates, for drawings that batch their primitives. The same glyphs at the same places.
+void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text);

@@ -24,3 +24,5 @@ void BEGIN_FRAME_GL(int32_t width, int32_t height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
 }
+
+void FINISH_FRAME_GL() { glFinish(); }

@@ -7,3 +7,7 @@
 // Clears to white (colour and depth), sets the viewport to the whole canvas, the pixel projection,
 // an identity modelview, smooth shading, nicest line smoothing and source-alpha blending.
 void BEGIN_FRAME_GL(int32_t width, int32_t height);
+
+// Waits until everything drawn so far is on the canvas (an offscreen canvas has no buffer swap to
+// do it; the benchmarks time whole frames with it).
+void FINISH_FRAME_GL();

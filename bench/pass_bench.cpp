@@ -1,0 +1,106 @@
+// One whole pass of the main loop at the largest graph (150 vertices, 200 arcs), headless on the
+// machine's software OpenGL, without the rest at the end of the pass: with the covering tree, the
+// closure and the path shown and a vertex being dragged, and idle with nothing shown.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "app/pass.h"
+#include "app/state.h"
+#include "graphlib/floyd.h"
+#include "platform/bmp.h"
+#include "platform/system.h"
+#include "render/createtex.h"
+#include "render/font.h"
+#include "render/frame.h"
+#include "render/offscreen.h"
+#include "support/random_graphs.h"
+#include "toolkit/toolkit.h"
+#include "ui/overlays.h"
+#include "ui/windows.h"
+
+namespace {
+
+struct Editor {
+    Offscreen canvas;
+
+    Editor() {
+        reset_app_state();
+        forget_overlay_cache();
+        INITIUP();
+        open_offscreen(canvas, Canvas_Width, Canvas_Height);
+        read_bmp(ORVANE_RUNTIME_DIR "/Data/Font.bmp", Glyph_Image);
+        Font_Texture = CREATETEXTURE(Glyph_Image, 0);
+        BUILDFONT();
+        std::mt19937 random(2026);
+        fill_random_graph(Work_Graph, random, MAX_VERTEX, MAX_ARC, GraphFamily{"1 to 99", 1, 99}, 0, 1);
+    }
+    ~Editor() {
+        release_font();
+        close_offscreen(canvas);
+        tk_close();
+        reset_app_state();
+    }
+
+    // The two ends of the longest path the table holds, so the overlay draws many segments.
+    void show_everything() {
+        CALC_FLOYD(Work_Graph);
+        int32_t best = 0;
+        for (int32_t from = 1; from <= Work_Graph.Nb_Vertices; ++from)
+            for (int32_t to = 1; to <= Work_Graph.Nb_Vertices; ++to) {
+                int32_t steps[MAX_VERTEX];
+                const int32_t length = FLOYD_WALK(Work_Graph, Work_Graph.Vertices[from], Work_Graph.Vertices[to], 0, steps);
+                if (length > best) {
+                    best = length;
+                    Floyd_From = from;
+                    Floyd_To = to;
+                }
+            }
+        Floyd_Shown = Kruskal_Shown = Closure_Shown = 1;
+        // Vertex 1 grabbed with the left button held.
+        Mouse_Button = 1;
+        Mouse_Pressed = 1;
+        Mouse_X = Work_Graph.Vertices[1].X;
+        Mouse_Y = Work_Graph.Vertices[1].Y;
+    }
+};
+
+void pass_everything_shown_while_dragging(benchmark::State& state) {
+    Editor editor;
+    editor.show_everything();
+    run_pass_steps();
+    int32_t step = 0;
+    for (auto _ : state) {
+        // The pointer moves a little every pass, as a drag does.
+        Mouse_X = 200 + (step % 40);
+        Mouse_Y = 200 + (step % 30);
+        ++step;
+        run_pass_steps();
+        FINISH_FRAME_GL();
+    }
+    state.counters["passes per second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["dragging"] = Dragging;
+    state.counters["tree arcs"] = Tree_Graph.Nb_Arcs;
+    state.counters["closure arcs"] = Closure_Graph.Nb_Arcs;
+}
+
+void pass_idle(benchmark::State& state) {
+    Editor editor;
+    run_pass_steps();
+    const double start = clock_seconds();
+    for (auto _ : state) {
+        run_pass_steps();
+        FINISH_FRAME_GL();
+    }
+    const double elapsed = clock_seconds() - start;
+    state.counters["passes per second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The editor rests after each pass for what is left of 20 ms: the share of its time spent working.
+    const double pass_ms = state.iterations() > 0 ? 1000.0 * elapsed / state.iterations() : 0.0;
+    state.counters["busy % of each 20 ms"] = 100.0 * std::min(pass_ms, 20.0) / 20.0;
+}
+
+}  // namespace
+
+BENCHMARK(pass_everything_shown_while_dragging)->Name("pass 150/200, every overlay, dragging")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pass_idle)->Name("pass 150/200, idle")->Unit(benchmark::kMillisecond)->UseRealTime();
