@@ -133,8 +133,9 @@ bool WIDE_HIT(int32_t x, int32_t y) {
 }
 
 bool NARROW_HIT(int32_t x, int32_t y) {
-    return Mouse_X > x - Vertex_Radius && Mouse_X < x + Vertex_Radius && Mouse_Y > y - Vertex_Radius &&
-           Mouse_Y < y + Vertex_Radius;
+    // In 64 bits: the radius comes from the settings file and may be as large as an integer gets.
+    const int64_t reach = Vertex_Radius;
+    return Mouse_X > x - reach && Mouse_X < x + reach && Mouse_Y > y - reach && Mouse_Y < y + reach;
 }
 
 void DRAGANDDROP_GL(Graph& graph) {

@@ -66,6 +66,14 @@ TEST_F(MouseEdit, WideAndNarrowHitTests) {
     }
 }
 
+TEST_F(MouseEdit, HitTestsTakeAnyRadius) {
+    Vertex_Radius = 2147483647;  // as a settings line of a huge number reads
+    Mouse_X = 5;
+    Mouse_Y = 5;
+    EXPECT_TRUE(NARROW_HIT(-2000000000, 2000000000));
+    EXPECT_TRUE(WIDE_HIT(-2000000000, 2000000000));
+}
+
 TEST_F(MouseEdit, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
     add_vertex(100, 100);
     add_vertex(104, 100);
