@@ -96,6 +96,18 @@ TEST_F(Commands, CancelledSaveAsQueuesNothing) {
     EXPECT_EQ(Chosen_File, "Saved/Earlier.tgf");
 }
 
+TEST_F(Commands, DialogsStartInSavedEvenBelowAFolderNamedWithQuotesAndCommas) {
+    const std::string odd = file("a \"b\", c=d");
+    std::filesystem::create_directories(odd + "/Saved");
+    std::filesystem::current_path(odd);
+    headless_click("Load_act");
+    headless_click("SaveAs_act");
+    const auto dialogs = records("file_dialog");
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].Value, odd + "/Saved");
+    EXPECT_EQ(dialogs[1].Value, odd + "/Saved");
+}
+
 TEST_F(Commands, NewAsksWhenUnsaved) {
     struct Case {
         int32_t unsaved;
