@@ -50,32 +50,33 @@ void REF_ADDARCTOGRAPH(Graph& graph, int32_t from, int32_t to, int32_t weight) {
 
 void REF_CALC_FLOYD(Graph& graph) {
     const int32_t n = graph.Nb_Vertices;
-    std::vector<std::vector<int64_t>> D(n + 1, std::vector<int64_t>(n + 1, 0));
-    std::vector<std::vector<int64_t>> K(n + 1, std::vector<int64_t>(n + 1, 0));
+    const size_t side = static_cast<size_t>(n) + 1;
+    std::vector<int64_t> D(side * side, 0);
+    std::vector<int64_t> K(side * side, 0);
     CALCADJACENTMATRIX(graph, 0);
     CALCWEIGHTMATRIX(graph, 0);
     for (int32_t i = 1; i <= n; ++i) {
         for (int32_t j = 1; j <= n; ++j) {
             if (graph.Adjacent[i][j] == 1) {
                 if (graph.Weighted == 1)
-                    K[i][j] = graph.Weights[i][j];
+                    K[i * side + j] = graph.Weights[i][j];
                 else
-                    K[i][j] = graph.Adjacent[i][j];
-                D[i][j] = K[i][j];
+                    K[i * side + j] = graph.Adjacent[i][j];
+                D[i * side + j] = K[i * side + j];
                 graph.Vertices[i].Floyd_Pred[j] = j;
             } else {
                 graph.Vertices[i].Floyd_Pred[j] = 0;
-                D[i][j] = 200;
+                D[i * side + j] = 200;
             }
         }
     }
     for (int32_t m = 1; m <= n; ++m) {
         for (int32_t j = 1; j <= n; ++j) {
-            const int64_t t = D[j][m];
+            const int64_t t = D[j * side + m];
             for (int32_t k = 1; k <= n; ++k) {
-                const int64_t w = std::clamp(t + D[m][k], -LIMIT, LIMIT);
-                if (w < D[j][k]) {
-                    D[j][k] = w;
+                const int64_t w = std::clamp(t + D[m * side + k], -LIMIT, LIMIT);
+                if (w < D[j * side + k]) {
+                    D[j * side + k] = w;
                     graph.Vertices[j].Floyd_Pred[k] = graph.Vertices[j].Floyd_Pred[m];
                 }
             }

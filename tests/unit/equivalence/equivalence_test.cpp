@@ -13,6 +13,14 @@
 
 namespace {
 
+// The reference runs Floyd after every arc it accepts; under the sanitizers that is slow enough that
+// fewer graphs are compared there (the plain build compares them all).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ROUNDS_SCALE = 5;
+#else
+constexpr int ROUNDS_SCALE = 1;
+#endif
+
 // The first difference between two graphs, or "" when they are identical in every field.
 std::string difference(const Graph& a, const Graph& b) {
     std::ostringstream out;
@@ -90,7 +98,7 @@ TEST(Equivalence, CoveringTreeMatchesTheReference) {
     auto tree = make_graph(), ref_tree = make_graph();
     for (const GraphFamily& family : FAMILIES) {
         std::mt19937 random(1234);
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < 40 / ROUNDS_SCALE; ++round) {
             const Size size = random_size(random, round);
             fill_random_graph(*graph, random, size.vertices, size.arcs, family, round % 2, 1);
             *before = *graph;
@@ -108,7 +116,7 @@ TEST(Equivalence, CoveringTreeReusesAnOldTreeTheSameWay) {
     // The tree graph keeps what earlier calls left in slots and matrices beyond the new graph.
     auto graph = make_graph(), tree = make_graph(), ref_tree = make_graph();
     std::mt19937 random(99);
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 30 / ROUNDS_SCALE; ++round) {
         const Size size = random_size(random, round);
         fill_random_graph(*graph, random, size.vertices, size.arcs, FAMILIES[round % 3], round % 2, 1);
         BUILD_COVERING_TREE(*graph, *tree);
