@@ -41,7 +41,9 @@ start_display() {
     local xvfb=$!
     E2E_PIDS+=("$xvfb")
     export DISPLAY=":$n"
-    if wait_for 10 xdpyinfo; then
+    # Another test may take the same number at the same moment: then our server has ended and
+    # xdpyinfo would be talking to theirs.
+    if wait_for 10 xdpyinfo && kill -0 "$xvfb" 2>/dev/null; then
       break
     fi
     kill "$xvfb" 2>/dev/null || true
@@ -53,7 +55,8 @@ start_display() {
   export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
   openbox >"$E2E_TEMP/openbox.log" 2>&1 &
   E2E_PIDS+=("$!")
-  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start: $(cat "$E2E_TEMP/openbox.log")"
 }
 
 # Makes a fresh working directory from runtime/ and prints its path.
@@ -97,4 +100,30 @@ region_minimum() {
 # CPU seconds (user + system) used so far by a process.
 cpu_seconds() {
   awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / hz }' "/proc/$1/stat"
+}
+
+# The largest child window of a window, e.g. the editor's GL canvas (the main window's one native
+# child besides a 1x1 helper).
+largest_child_window() {
+  xwininfo -children -id "$1" | awk '
+    $1 ~ /^0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
+      split(substr($0, RSTART + 1, RLENGTH - 2), size, "x")
+      if (size[1] * size[2] > best) { best = size[1] * size[2]; id = $1 }
+    }
+    END { if (id == "") exit 1; print id }'
+}
+
+# "X Y WIDTH HEIGHT" of a window, X and Y on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+
+# Percentage (0..100) of the pixels in a WIDTHxHEIGHT region at X,Y of an image that are within a
+# few units of COLOUR (any ImageMagick colour, e.g. "rgb(94,94,232)").
+colour_share() {
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -alpha off -fuzz 3% -transparent "$6" \
+    -alpha extract -format '%[fx:int(100 * (1 - mean) + 0.5)]' info:
 }

@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# Drawing and editing on the editor's canvas under Xvfb, driven with xdotool: a middle click makes a
+# vertex, a right drag from the selected vertex makes arcs, a left drag moves a vertex, a rubber band
+# selects a group that a left drag then moves as one. After each step the canvas is checked in a
+# screenshot and the text view's scratch file TempText.tgf for the graph's text; every check polls
+# until it holds or times out. All failed checks are listed before the script ends.
+# Usage: canvas_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
+set -euo pipefail
+binary=$(realpath "$1")
+runtime=$(realpath "$2")
+output=$3
+source "$(dirname "$0")/e2e_lib.sh"
+
+[ -x "$binary" ] || fail "no editor at $binary"
+[ -f "$runtime/Data/Font.bmp" ] || fail "no runtime folder at $runtime"
+mkdir -p "$output"
+
+# Colours over the white canvas: a vertex square (0.3, 0.3, 0.9) at alpha 0.9, a selected one
+# (0.7, 0.7, 1.0), the rubber band's fill (0.9, 0.9, 1.0) at alpha 0.3.
+VERTEX="rgb(94,94,232)"
+SELECTED="rgb(178,178,255)"
+BAND_FILL="rgb(248,248,255)"
+
+FAILURES=()
+check() {  # check DESCRIPTION TIMEOUT COMMAND...
+  local what=$1 timeout=$2
+  shift 2
+  if wait_for "$timeout" "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what" >&2
+    FAILURES+=("$what")
+  fi
+}
+
+editor_alive() {
+  kill -0 "$EDITOR_PID" 2>/dev/null || fail "the editor ended: $(cat "$E2E_TEMP/editor.err")"
+}
+
+# --- pointer and screenshots, in the canvas window's own coordinates
+point() { xdotool mousemove --window "$canvas" "$1" "$2"; }
+
+click() {  # click BUTTON X Y
+  point "$2" "$3"
+  sleep 0.1
+  xdotool click "$1"
+}
+
+# press_and_move BUTTON X1 Y1 X2 Y2 [STEP]: press at the first point and move to the second in steps
+# of at most STEP pixels (5), with a pass or so between them, so that even a press and a first step
+# handled in the same pass still start on the vertex under the press. The button stays held: the
+# caller waits for the held state to show, then releases.
+press_and_move() {
+  local button=$1 x1=$2 y1=$3 x2=$4 y2=$5 step=${6:-5} dx dy steps i
+  dx=$((x2 - x1)) dy=$((y2 - y1))
+  dx=${dx#-} dy=${dy#-}
+  steps=$(((dx > dy ? dx : dy) / step + 1))
+  point "$x1" "$y1"
+  sleep 0.1
+  xdotool mousedown "$button"
+  sleep 0.1
+  for i in $(seq 1 $steps); do
+    point $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+    sleep 0.02
+  done
+}
+
+# shoot NAME: the canvas as it is now, in $output/NAME.png; sets SHOT.
+shoot() {
+  local x y w h
+  read -r x y w h < <(window_geometry "$canvas")
+  SHOT="$output/$1.png"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$SHOT"
+}
+
+# hold_until NAME CONDITION...: with a button held, waits until the screen shows the held state, so
+# that the release comes after the last movement has been acted on. A state that never shows is
+# caught by the check after the release.
+hold_until() {
+  wait_for 10 shows "$@" ||
+    echo "  $1: the held state did not show; pointer: $(xdotool getmouselocation)" >&2
+}
+
+# shows NAME CONDITION...: takes a screenshot and tests it.
+shows() {
+  shoot "$1"
+  shift
+  "$@"
+}
+
+# Every condition below reads $SHOT. A vertex made or dropped with the pointer at X,Y of the canvas
+# window sits at (X - 2, Y + 2) and its square is drawn one pixel up and left of that, so its 16 x 16
+# pixels start at (X - 11, Y - 7). Lines under a square show faintly through it, hence 75 %.
+square() {  # square X Y COLOUR
+  [ "$(colour_share "$SHOT" 16 16 $(($1 - 11)) $(($2 - 7)) "$3")" -ge 75 ]
+}
+
+# The square exactly in place: all of it in COLOUR, the one-pixel ring around it white.
+exact_square() {  # exact_square X Y COLOUR
+  [ "$(colour_share "$SHOT" 16 16 $(($1 - 11)) $(($2 - 7)) "$3")" -eq 100 ] &&
+    [ "$(region_minimum "$SHOT" 18 1 $(($1 - 12)) $(($2 - 8)))" -ge 250 ] &&
+    [ "$(region_minimum "$SHOT" 18 1 $(($1 - 12)) $(($2 + 9)))" -ge 250 ] &&
+    [ "$(region_minimum "$SHOT" 1 16 $(($1 - 12)) $(($2 - 7)))" -ge 250 ] &&
+    [ "$(region_minimum "$SHOT" 1 16 $(($1 + 5)) $(($2 - 7)))" -ge 250 ]
+}
+
+no_square() {  # no_square X Y: the place of a square is white
+  [ "$(region_minimum "$SHOT" 16 16 $(($1 - 11)) $(($2 - 7)))" -ge 250 ]
+}
+
+# Smallest value of one channel (R, G or B) in a WIDTHxHEIGHT region at X,Y.
+channel_minimum() {
+  convert "$SHOT" -crop "${2}x${3}+${4}+${5}" +repage -channel "$1" -separate \
+    -format '%[fx:int(255 * minima)]' info:
+}
+
+# Lines are checked at canvas pixels, where the editor puts the vertices (pointer x - 2, y + 2).
+# A black line crosses the 5 x 5 pixels around X,Y: dark in blue, which the blue squares, the pale
+# guide line and the white canvas are not.
+black_line_at() {
+  [ "$(channel_minimum B 5 5 $(($1 - 2)) $(($2 - 2)))" -lt 120 ]
+}
+
+white_at() {  # white_at X Y: nothing drawn around canvas pixel X,Y
+  [ "$(region_minimum "$SHOT" 5 5 $(($1 - 2)) $(($2 - 2)))" -ge 250 ]
+}
+
+empty_canvas() {
+  local x y w h
+  read -r x y w h < <(window_geometry "$canvas")
+  [ "$(region_minimum "$SHOT" "$w" "$h" 0 0)" -ge 250 ]
+}
+
+# --- the text view's scratch file, line ends aside
+text_is() {  # text_is EXPECTED (with its final line end)
+  cmp -s <(tr -d '\r' <"$work/TempText.tgf") <(printf '%s' "$1")
+}
+
+text_check() {  # text_check DESCRIPTION EXPECTED
+  check "$1" 10 text_is "$2"
+  text_is "$2" || echo "  TempText.tgf holds: $(od -An -c "$work/TempText.tgf" | tr -s ' ' | head -c 300)" >&2
+}
+
+start_display
+work=$(make_workdir "$runtime")
+start_editor "$binary" "$work"
+wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+main=$(window_named Orvane)
+wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
+canvas=$(largest_child_window "$main")
+wait_for 20 shows start empty_canvas || fail "the canvas is not white at start (see $output/start.png)"
+read -r _ _ canvas_width canvas_height < <(window_geometry "$canvas")
+[ "$canvas_width" -gt 520 ] && [ "$canvas_height" -gt 420 ] ||
+  fail "the canvas is ${canvas_width}x${canvas_height}, too small for this test"
+
+# --- 1. A middle click makes vertex 1 under the pointer.
+step1() { exact_square 100 100 "$VERTEX"; }
+click 2 100 100
+check "middle click: a vertex square at the pointer" 10 shows step1 step1
+editor_alive
+text_check "middle click: the text view shows vertex 1" $'1\n#\n'
+
+# --- 2. Vertex 2, then vertex 1 selected, then a right drag from vertex 1 over vertex 2. The press
+# on the selected vertex itself makes a self-loop on it; sweeping over vertex 2 makes the arc 1-2.
+step2_vertex2() { square 100 100 "$VERTEX" && exact_square 250 150 "$VERTEX"; }
+click 2 250 150
+check "middle click: a second vertex" 10 shows step2-vertex2 step2_vertex2
+
+step2_selected() { square 100 100 "$SELECTED" && square 250 150 "$VERTEX" && white_at 173 127; }
+click 1 100 100
+check "left click: vertex 1 turns the selected colour" 10 shows step2-selected step2_selected
+
+# The arc's midpoint is (173, 127); the self-loop's circle of radius 16 is centred 16 pixels up and
+# left of vertex 1 at (98, 102), so its leftmost point is near (66, 86).
+step2() { black_line_at 173 127 && black_line_at 66 86 && square 250 150 "$VERTEX"; }
+press_and_move 3 100 100 250 150
+hold_until step2-held step2
+xdotool mouseup 3
+point 300 450
+check "right drag: a black line between the squares and a self-loop" 10 shows step2 step2
+editor_alive
+text_check "right drag: the text view shows arcs 1-1 and 1-2" $'1\n2\n#\n1 1 1;\n1 2 1;\n'
+
+# --- 3. A left drag takes vertex 2 from (250, 150) to (400, 300); the arc follows it.
+step3() {
+  square 400 300 "$SELECTED" && no_square 250 150 && black_line_at 248 202 && white_at 173 127
+}
+press_and_move 1 250 150 400 300
+hold_until step3-held step3
+xdotool mouseup 1
+check "left drag: vertex 2 at its new place, its old place white" 10 shows step3 step3
+editor_alive
+text_check "left drag: the text view is unchanged" $'1\n2\n#\n1 1 1;\n1 2 1;\n'
+
+# --- 4. Vertex 3 outside the band, a band around vertices 1 and 2, then a drag of vertex 1.
+# Vertex 2 is still selected, so the pale guide line runs from it to the pointer, over the new square.
+step4_vertex3() { square 500 100 "$VERTEX" && square 400 300 "$SELECTED"; }
+click 2 500 100
+check "middle click: a third vertex" 10 shows step4-vertex3 step4_vertex3
+text_check "middle click: the text view shows vertex 3" $'1\n2\n3\n#\n1 1 1;\n1 2 1;\n'
+
+# While the button is held: the band's pale fill, and its blue left side at x = 58 (pointer x 60,
+# less 2) straddling pixels 57 and 58.
+band_drawn() {
+  [ "$(colour_share "$SHOT" 20 20 250 150 "$BAND_FILL")" -ge 90 ] &&
+    [ "$(channel_minimum R 2 20 57 200)" -lt 170 ] && [ "$(channel_minimum B 2 20 57 200)" -ge 245 ]
+}
+group_selected() {
+  square 100 100 "$SELECTED" && square 400 300 "$SELECTED" && square 500 100 "$VERTEX" &&
+    [ "$(region_minimum "$SHOT" 20 20 250 150)" -ge 250 ]
+}
+# The band selects in the first pass after the release; the button code stays recorded until the
+# pointer moves, so each further pass is a left pass again, and one with no vertex under the pointer
+# would empty the group (unless the pointer moved in exactly the pass after the release, which
+# xdotool cannot aim at). Ending the band 5 pixels past vertex 2 keeps the group: those passes grab
+# vertex 2, a member, and the group stays.
+press_and_move 1 60 60 405 305 20
+check "rubber band: drawn while the button is held" 10 shows step4-band band_drawn
+xdotool mouseup 1
+check "rubber band: vertices 1 and 2 selected, vertex 3 not" 10 shows step4-selected group_selected
+point 300 450
+check "rubber band: the group stays once the pointer moves" 10 shows step4-moved group_selected
+editor_alive
+
+# Vertex 1 from (100, 100) to (160, 180): vertex 2 moves by the same (60, 80), vertex 3 stays.
+step4() {
+  square 160 180 "$SELECTED" && square 460 380 "$SELECTED" && square 500 100 "$VERTEX" &&
+    no_square 100 100 && no_square 400 300
+}
+press_and_move 1 100 100 160 180
+hold_until step4-held step4
+xdotool mouseup 1
+check "group drag: vertices 1 and 2 moved together, vertex 3 in place" 10 shows step4 step4
+editor_alive
+text_check "group drag: the text view is unchanged" $'1\n2\n3\n#\n1 1 1;\n1 2 1;\n'
+
+read -r x y w h < <(window_geometry "$main")
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$output/window.png"
+echo "screenshots: $output/step*.png, the whole window in $output/window.png"
+if [ ${#FAILURES[@]} -gt 0 ]; then
+  printf 'FAILED: %s\n' "${FAILURES[@]}" >&2
+  echo "0 passed, 1 failed (${#FAILURES[@]} checks)"
+  exit 1
+fi
+echo "1 passed, 0 failed"
