@@ -15,6 +15,12 @@ namespace {
 // The press during which a capacity warning was last shown.
 int32_t Warned_Press = -1;
 
+// The last press whose release the left button's editing has answered. The button code stays
+// recorded after a release until the pointer moves, and answering it again in every pass would
+// empty a group the rubber band has just selected (and grab again what was just released): the left
+// button acts while held, and once more for its release.
+int32_t Left_Release_Press = -1;
+
 // The last press that vertex creation has answered. The button code stays recorded after a
 // release until the pointer moves, so a click without motion would otherwise go on making a vertex
 // every ten passes: creation acts while the button is held, or once for a press already released.
@@ -91,11 +97,12 @@ void left_button(Graph& graph) {
 void create_vertex() {
     if (Mouse_Pressed != 1 && Creation_Press == Button_Presses) return;
     Creation_Press = Button_Presses;
-    Infos_Dirty = 1;
-    Graph_Changed = 1;
     if (Add_Cooldown != 0.0f) return;
     File_Unsaved = 1;
     if (Work_Graph.Nb_Vertices < MAX_VERTEX) {
+        // Only a change is worth rewriting the text view and the panels for.
+        Infos_Dirty = 1;
+        Graph_Changed = 1;
         Add_Cooldown = 1.0f;
         const int32_t slot = ++Work_Graph.Nb_Vertices;
         Vertex& vertex = Work_Graph.Vertices[slot];
@@ -108,8 +115,7 @@ void create_vertex() {
 }
 
 void create_arcs(bool (*hit_test)(int32_t, int32_t)) {
-    Infos_Dirty = 1;
-    Graph_Changed = 1;
+    const int32_t arcs_before = Work_Graph.Nb_Arcs;
     for (int32_t i = 1; i <= Work_Graph.Nb_Vertices; ++i) {
         const Vertex& vertex = Work_Graph.Vertices[i];
         if (!hit_test(vertex.X, vertex.Y)) continue;
@@ -122,6 +128,12 @@ void create_arcs(bool (*hit_test)(int32_t, int32_t)) {
         } else {
             warn_once_per_press("MAX_ARC reached");
         }
+    }
+    // A right button resting over a vertex asks again in every pass: only a new arc is worth
+    // rewriting the text view and the panels for.
+    if (Work_Graph.Nb_Arcs != arcs_before) {
+        Infos_Dirty = 1;
+        Graph_Changed = 1;
     }
 }
 
@@ -143,7 +155,10 @@ void DRAGANDDROP_GL(Graph& graph) {
         Mouse_Pressed = 0;
         Mouse_Button = 0;
     }
-    if (Mouse_Button == 1) left_button(graph);
+    if (Mouse_Button == 1 && (Mouse_Pressed == 1 || Left_Release_Press != Button_Presses)) {
+        left_button(graph);
+        if (Mouse_Pressed != 1) Left_Release_Press = Button_Presses;
+    }
     if (const Vertex* selected = used_vertex(graph, Selected_Vertex))
         DRAW_GUIDE_LINE_GL(selected->X, selected->Y, Mouse_X, Mouse_Y);
     if (Mouse_Button == 1) Infos_Dirty = 1;

@@ -23,8 +23,9 @@ protected:
         Work_Graph.Vertices[slot].ID = slot;
     }
 
-    // The pointer as the canvas callbacks record it.
+    // The pointer as the canvas callbacks record it: a press is counted as the press callback does.
     static void pointer(int32_t x, int32_t y, int32_t button, int32_t pressed) {
+        if (pressed == 1 && Mouse_Pressed != 1) ++Button_Presses;
         Mouse_X = x;
         Mouse_Y = y;
         Mouse_Button = button;
@@ -130,6 +131,39 @@ TEST_F(MouseEdit, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
     pass();
     EXPECT_EQ(Selection_Count, 0);
     EXPECT_EQ(Selected_Vertex, 4);
+}
+
+TEST_F(MouseEdit, ABandSelectionSurvivesAPointerHeldStill) {
+    add_vertex(150, 100);
+    add_vertex(200, 150);
+    pointer(300, 200, 1, 1);
+    pass();
+    pointer(100, 50, 1, 1);
+    pass();
+    pointer(100, 50, 1, 0);  // released; no motion follows, so the left code stays recorded
+    for (int p = 0; p < 20; ++p) pass();
+    EXPECT_EQ(Selection_Count, 2);
+
+    pointer(150, 100, 1, 1);  // a click on a member without motion: selected, released, kept
+    pass();
+    pointer(150, 100, 1, 0);
+    for (int p = 0; p < 20; ++p) pass();
+    EXPECT_EQ(Selected_Vertex, 1);
+    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(Selection_Count, 2);
+}
+
+TEST_F(MouseEdit, ARestingRightButtonDoesNotRewriteTheTextEveryPass) {
+    add_vertex(100, 100);
+    add_vertex(200, 100);
+    Selected_Vertex = 1;
+    pointer(200, 100, 3, 1);
+    pass();
+    EXPECT_EQ(Graph_Changed, 1);  // the arc 1 -> 2
+    Graph_Changed = 0;
+    for (int p = 0; p < 5; ++p) pass();
+    EXPECT_EQ(Graph_Changed, 0);
+    EXPECT_EQ(Work_Graph.Nb_Arcs, 1);
 }
 
 TEST_F(MouseEdit, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
