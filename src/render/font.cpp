@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <vector>
 
 uint32_t Font_Texture = 0;
 int32_t Font_Base = 0;
@@ -15,6 +16,35 @@ constexpr GLfloat CELL = 1.0f / 16.0f;
 
 // The texture the current lists were built on, so that a rebuild on a new texture can delete it.
 uint32_t Built_Texture = 0;
+
+// The white texel of the current texture, if it has one.
+bool Has_White_Texel = false;
+GLfloat White_S = 0.0f;
+GLfloat White_T = 0.0f;
+
+// Looks for white around the middle of the space's cell (cell 0, top left of the picture).
+void find_white_texel() {
+    Has_White_Texel = false;
+    if (Font_Texture == 0) return;
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    if (width < 16 || height < 16) return;
+    std::vector<GLubyte> texels(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    // The picture's row y is the texture's row height - 1 - y.
+    const int32_t cell = width / 16;
+    const int32_t x = cell / 2, y = (height / 16) / 2;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const size_t at = (static_cast<size_t>(height - 1 - (y + dy)) * width + (x + dx)) * 3;
+            if (texels[at] != 255 || texels[at + 1] != 255 || texels[at + 2] != 255) return;
+        }
+    Has_White_Texel = true;
+    White_S = (static_cast<GLfloat>(x) + 0.5f) / static_cast<GLfloat>(width);
+    White_T = (static_cast<GLfloat>(height - 1 - y) + 0.5f) / static_cast<GLfloat>(height);
+}
 
 void compile_glyph(int32_t index) {
     const GLfloat cx = static_cast<GLfloat>(index % 16) / 16.0f;
@@ -47,6 +77,7 @@ void BUILDFONT() {
 
     Font_Base = static_cast<int32_t>(glGenLists(GLYPH_COUNT));
     glBindTexture(GL_TEXTURE_2D, Font_Texture);
+    find_white_texel();
     if (Font_Base == 0) return;
     for (int32_t i = 0; i < GLYPH_COUNT; ++i) compile_glyph(i);
 }
@@ -102,6 +133,12 @@ void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text) {
     }
 }
 
+bool font_white_texel(float& s, float& t) {
+    s = White_S;
+    t = White_T;
+    return Has_White_Texel;
+}
+
 void release_font() {
     if (Font_Base != 0) glDeleteLists(static_cast<GLuint>(Font_Base), GLYPH_COUNT);
     const GLuint current = Font_Texture;
@@ -111,4 +148,5 @@ void release_font() {
     Font_Base = 0;
     Font_Texture = 0;
     Built_Texture = 0;
+    Has_White_Texel = false;
 }

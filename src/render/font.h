@@ -26,3 +26,8 @@ void release_font();
 // GLPRINT's set 0 drawing of text, as quads added to the open TEXT_QUADS batch (render/batch.h) in
 // canvas coordinates, for drawings that batch their primitives. The same glyphs at the same places.
 void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text);
+
+// A texel of the glyph texture that is white all around (in the blank cell of the space), found when
+// the lists are built: a shape drawn with that texture coordinate looks exactly as if untextured, so
+// it can share a begin/end pair with the text around it. False when the texture has no such texel.
+bool font_white_texel(float& s, float& t);

@@ -123,7 +123,14 @@ void draw_vertex(const Graph& graph, int32_t slot, int32_t show_ids, int32_t deg
     const float centre_x = static_cast<float>(-1.0 + v.X);
     const float centre_y = static_cast<float>(-1.0 + v.Y);
     const float h = static_cast<float>(half);
-    batch_start(BatchKind::QUADS);
+    // On a white texel the square looks untextured and shares its pair with the labels around it.
+    float white_s = 0.0f, white_t = 0.0f;
+    if (font_white_texel(white_s, white_t)) {
+        batch_start(BatchKind::TEXT_QUADS);
+        glTexCoord2f(white_s, white_t);
+    } else {
+        batch_start(BatchKind::QUADS);
+    }
     if (is_selected(v.ID)) {
         glColor4f(0.7f, 0.7f, 1.0f, 1.0f);
     } else {

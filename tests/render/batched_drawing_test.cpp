@@ -10,12 +10,16 @@
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
 #include "graphlib/floyd.h"
+#include "platform/bmp.h"
 #include "support/random_graphs.h"
 
 namespace {
 
 class BatchedDrawing : public Canvas {
 protected:
+    // Random graphs of every kind, each drawn both ways in several styles.
+    void compare_random_graphs();
+
     // The same frame drawn twice, once by each drawing, compared pixel for pixel.
     void expect_same_picture(const Graph& graph, int32_t show_ids, int32_t degree_relative, int32_t style,
                              const char* name) {
@@ -40,7 +44,21 @@ protected:
 
 }  // namespace
 
-TEST_F(BatchedDrawing, SamePictureAsElementByElement) {
+TEST_F(BatchedDrawing, SamePictureAsElementByElement) { compare_random_graphs(); }
+
+TEST_F(BatchedDrawing, SamePictureWithTheEditorsFont) {
+    // The editor's font has a blank cell, so vertex squares share their pairs with the labels.
+    Image glyphs;
+    ASSERT_TRUE(read_bmp(ORVANE_RUNTIME_DIR "/Data/Font.bmp", glyphs));
+    release_font();
+    Font_Texture = CREATETEXTURE(glyphs, 0);
+    BUILDFONT();
+    float s = 0, t = 0;
+    ASSERT_TRUE(font_white_texel(s, t));
+    compare_random_graphs();
+}
+
+void BatchedDrawing::compare_random_graphs() {
     const GraphFamily family{"weights -20 to 150", -20, 150};
     auto graph = make_graph();
     for (int round = 0; round < 12; ++round) {
