@@ -1,64 +1,20 @@
 // orvane-tool's raster and rearrange commands, run as a program: the picture read back pixel by
 // pixel, the rearranged graph read back from the saved files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/png.h"
+#include "tool_runner.h"
 
 namespace {
 
 const std::string DATA = std::string(ORVANE_TEST_DATA) + "/tgf/";
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class ToolRaster : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-raster-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    ToolRun run(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + ORVANE_TOOL + "'";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + folder + "/out' 2>'" + folder + "/err' </dev/null";
-        const int raw = std::system(command.c_str());
-        ToolRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = read_file(folder + "/out");
-        result.err = read_file(folder + "/err");
-        return result;
-    }
-
-    std::string write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-        return folder + "/" + name;
-    }
-
-    std::string folder;
-};
+using ToolRaster = ToolFolder;
 
 // The RGB colour at (x, y) as 0xRRGGBB.
 uint32_t rgb(const Image& image, int32_t x, int32_t y) {

@@ -1,28 +1,14 @@
 // orvane-tool render, run as a program: the picture it writes, its JSON summary and its errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/png.h"
+#include "tool_runner.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct Rgb {
     int r, g, b;
@@ -37,32 +23,14 @@ Rgb pixel(const Image& image, int x, int y) {
 const char* SQUARE_TGF = "1\r\n2\r\n3\r\n4\r\n5\r\n#\r\n1 2;\r\n2 3;\r\n3 4;\r\n";
 const char* SQUARE_COORD = ";/Coords\r\n0 0\r\n100 100\r\n300 100\r\n300 300\r\n100 300\r\n500 300\r\n";
 
-class ToolRender : public ::testing::Test {
+class ToolRender : public ToolFolder {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-render-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        square = folder + "/square.tgf";
-        std::ofstream(square, std::ios::binary) << SQUARE_TGF;
-        std::ofstream(square + ".Coord", std::ios::binary) << SQUARE_COORD;
+        ToolFolder::SetUp();
+        if (HasFatalFailure()) return;
+        square = write("square.tgf", SQUARE_TGF);
+        write("square.tgf.Coord", SQUARE_COORD);
         png = folder + "/out.png";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    ToolRun run(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + ORVANE_TOOL + "'";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + folder + "/stdout' 2>'" + folder + "/stderr' </dev/null";
-        const int raw = std::system(command.c_str());
-        ToolRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = read_text(folder + "/stdout");
-        result.err = read_text(folder + "/stderr");
-        return result;
     }
 
     Image picture() {
@@ -71,7 +39,6 @@ protected:
         return image;
     }
 
-    std::string folder;
     std::string square;
     std::string png;
 };

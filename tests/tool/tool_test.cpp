@@ -1,28 +1,16 @@
 // orvane-tool as a script sees it: every command on a few of our graph files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tool_runner.h"
 
 namespace {
 
 const std::string DATA = std::string(ORVANE_TEST_DATA) + "/tgf/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A JSON checker just strict enough to tell a valid document from an invalid one.
 struct JsonChecker {
@@ -92,29 +80,11 @@ bool is_one_json_object(const std::string& text) {
     return checker.value() && checker.i == text.size() - 1;
 }
 
-class Tool : public ::testing::Test {
+class Tool : public ToolFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-tool-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    // Runs orvane-tool with the arguments (each quoted for the shell).
+    // Runs orvane-tool; whatever happens, standard output holds one JSON object or nothing.
     ToolRun run(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + ORVANE_TOOL + "'";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + folder + "/out' 2>'" + folder + "/err' </dev/null";
-        const int raw = std::system(command.c_str());
-        ToolRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = read_file(folder + "/out");
-        result.err = read_file(folder + "/err");
-        // Whatever happens, standard output holds one JSON object or nothing.
+        ToolRun result = ToolFolder::run(args);
         if (!result.out.empty()) {
             EXPECT_TRUE(is_one_json_object(result.out)) << result.out;
         }
@@ -123,13 +93,6 @@ protected:
         }
         return result;
     }
-
-    std::string write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-        return folder + "/" + name;
-    }
-
-    std::string folder;
 };
 
 const std::string TRIANGLE_JSON =
