@@ -6,14 +6,8 @@
 # until it holds or times out. All failed checks are listed before the script ends.
 # Usage: canvas_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
-binary=$(realpath "$1")
-runtime=$(realpath "$2")
-output=$3
 source "$(dirname "$0")/e2e_lib.sh"
-
-[ -x "$binary" ] || fail "no editor at $binary"
-[ -f "$runtime/Data/Font.bmp" ] || fail "no runtime folder at $runtime"
-mkdir -p "$output"
+e2e_setup "$@" Data/Font.bmp
 
 # Colours over the white canvas: a vertex square (0.3, 0.3, 0.9) at alpha 0.9, a selected one
 # (0.7, 0.7, 1.0), the rubber band's fill (0.9, 0.9, 1.0) at alpha 0.3.
@@ -141,8 +135,6 @@ text_check() {  # text_check DESCRIPTION EXPECTED
   text_is "$2" || echo "  TempText.tgf holds: $(od -An -c "$work/TempText.tgf" | tr -s ' ' | head -c 300)" >&2
 }
 
-start_display
-work=$(make_workdir "$runtime")
 start_editor "$binary" "$work"
 wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
 main=$(window_named Orvane)

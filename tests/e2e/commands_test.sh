@@ -6,16 +6,8 @@
 # the editor with status 0 without writing anything.
 # Usage: commands_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
-binary=$(realpath "$1")
-runtime=$(realpath "$2")
-output=$3
 source "$(dirname "$0")/e2e_lib.sh"
-
-[ -x "$binary" ] || fail "no editor at $binary"
-[ -f "$runtime/Saved/House.tgf" ] || fail "no runtime folder at $runtime"
-mkdir -p "$output"
-start_display
-work=$(make_workdir "$runtime")
+e2e_setup "$@" Saved/House.tgf
 
 # The main window's client area on the screen: sets WX, WY, WW and WH.
 client_geometry() {

@@ -59,6 +59,21 @@ start_display() {
     fail "openbox did not start: $(cat "$E2E_TEMP/openbox.log")"
 }
 
+# e2e_setup BINARY RUNTIME_DIR OUTPUT_DIR RUNTIME_FILE: the common start of every script. Sets
+# binary, runtime and output (made if missing), checks that the editor and RUNTIME_FILE inside the
+# runtime folder are there, starts the display and sets work to a fresh working directory.
+e2e_setup() {
+  [ $# -eq 4 ] || fail "usage: $(basename "$0") ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR"
+  binary=$(realpath "$1")
+  runtime=$(realpath "$2")
+  output=$3
+  [ -x "$binary" ] || fail "no editor at $binary"
+  [ -f "$runtime/$4" ] || fail "no runtime folder at $runtime"
+  mkdir -p "$output"
+  start_display
+  work=$(make_workdir "$runtime")
+}
+
 # Makes a fresh working directory from runtime/ and prints its path.
 make_workdir() {
   local dir

@@ -6,16 +6,8 @@
 # counts as unsaved, so Exit asks before closing.
 # Usage: settings_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
-binary=$(realpath "$1")
-runtime=$(realpath "$2")
-output=$3
 source "$(dirname "$0")/e2e_lib.sh"
-
-[ -x "$binary" ] || fail "no editor at $binary"
-[ -f "$runtime/Data/Font.bmp" ] || fail "no runtime folder at $runtime"
-mkdir -p "$output"
-start_display
-work=$(make_workdir "$runtime")
+e2e_setup "$@" Data/Font.bmp
 
 # Top-left corner of a window's client area on the screen: sets WX and WY.
 client_origin() {

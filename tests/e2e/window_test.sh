@@ -4,18 +4,11 @@
 # Also measures the CPU the idle editor uses.
 # Usage: window_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
-binary=$(realpath "$1")
-runtime=$(realpath "$2")
-output=$3
 source "$(dirname "$0")/e2e_lib.sh"
-
-[ -x "$binary" ] || fail "no editor at $binary"
-[ -f "$runtime/Data/Font.bmp" ] || fail "no runtime folder at $runtime"
-mkdir -p "$output"
-start_display
+e2e_setup "$@" Data/Font.bmp
 
 # --- first run: window, canvas, Algorithms dialog, idle CPU, File > Exit
-start_editor "$binary" "$(make_workdir "$runtime")"
+start_editor "$binary" "$work"
 wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
 main=$(window_named Orvane)
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
