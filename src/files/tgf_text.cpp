@@ -2,25 +2,9 @@
 
 #include <fstream>
 
+#include "core/text_lines.h"
 #include "graphlib/graph.h"
 #include "platform/safe_file.h"
-
-namespace {
-
-// One line without its line end; false at the end of the file.
-bool next_line(std::istream& in, std::string& line) {
-    line.clear();
-    int c = in.get();
-    if (c == EOF) return false;
-    while (c != EOF && c != '\n' && c != '\r') {
-        line += static_cast<char>(c);
-        c = in.get();
-    }
-    if (c == '\r' && in.peek() == '\n') in.get();
-    return true;
-}
-
-}  // namespace
 
 TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES& lines) {
     std::ifstream in(file_name, std::ios::binary);
@@ -28,7 +12,7 @@ TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES
     TGF_TEXT_LINES read;
     bool separator_seen = false;
     std::string line;
-    while (next_line(in, line)) {
+    while (read_text_line(in, line)) {
         if (!separator_seen) {
             if (!line.empty() && line[0] == '#') {
                 separator_seen = true;

@@ -5,22 +5,13 @@
 #include <string_view>
 
 #include "core/number.h"
+#include "core/text_lines.h"
 #include "platform/safe_file.h"
 
 namespace {
 
-bool next_line(std::istream& in, std::string& line) {
-    line.clear();
-    int c = in.get();
-    if (c == EOF) return false;
-    while (c != EOF && c != '\n' && c != '\r') {
-        // A settings line is short; a runaway line is read to its end but not kept whole.
-        if (line.size() < 4096) line += static_cast<char>(c);
-        c = in.get();
-    }
-    if (c == '\r' && in.peek() == '\n') in.get();
-    return true;
-}
+// A settings line is short; a runaway line is read to its end but not kept whole.
+constexpr size_t KEPT_LINE_LENGTH = 4096;
 
 bool starts_with(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
 
@@ -50,7 +41,7 @@ bool READ_SETTINGS_FILE(const std::string& file_name, SETTINGS_READ& settings) {
     std::ifstream in(file_name, std::ios::binary);
     if (!in) return false;
     std::string line;
-    while (next_line(in, line)) {
+    while (read_text_line(in, line, KEPT_LINE_LENGTH)) {
         if (line.empty() || line[0] == '#') continue;
         read_line(line, settings);
     }
