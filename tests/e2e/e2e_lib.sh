@@ -37,7 +37,9 @@ start_display() {
   local n
   for n in $(seq 90 189); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TEMP/xvfb.log" 2>&1 &
+    # -noreset: without it the server resets when its last client leaves (xdpyinfo below), and a
+    # client connecting during that reset, openbox, is turned away.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TEMP/xvfb.log" 2>&1 &
     local xvfb=$!
     E2E_PIDS+=("$xvfb")
     export DISPLAY=":$n"
