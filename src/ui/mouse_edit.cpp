@@ -155,13 +155,14 @@ void DRAGANDDROP_GL(Graph& graph) {
         Mouse_Pressed = 0;
         Mouse_Button = 0;
     }
-    if (Mouse_Button == 1 && (Mouse_Pressed == 1 || Left_Release_Press != Button_Presses)) {
+    const bool left_pass = Mouse_Button == 1 && (Mouse_Pressed == 1 || Left_Release_Press != Button_Presses);
+    if (left_pass) {
         left_button(graph);
         if (Mouse_Pressed != 1) Left_Release_Press = Button_Presses;
     }
     if (const Vertex* selected = used_vertex(graph, Selected_Vertex))
         DRAW_GUIDE_LINE_GL(selected->X, selected->Y, Mouse_X, Mouse_Y);
-    if (Mouse_Button == 1) Infos_Dirty = 1;
+    if (left_pass) Infos_Dirty = 1;
     if (Mouse_Pressed == 0) Dragging = 0;
 
     if (Mouse_Nb_Buttons == 3) {

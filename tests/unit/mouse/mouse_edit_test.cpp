@@ -151,6 +151,9 @@ TEST_F(MouseEdit, ABandSelectionSurvivesAPointerHeldStill) {
     EXPECT_EQ(Selected_Vertex, 1);
     EXPECT_EQ(Dragging, 0);
     EXPECT_EQ(Selection_Count, 2);
+    Infos_Dirty = 0;  // nothing changes any more: the panels are left alone
+    pass();
+    EXPECT_EQ(Infos_Dirty, 0);
 }
 
 TEST_F(MouseEdit, ARestingRightButtonDoesNotRewriteTheTextEveryPass) {
