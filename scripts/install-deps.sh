@@ -13,6 +13,9 @@ packages=(
   libpng-dev
   # the editor's window and drawing: wxWidgets on GTK3, OpenGL and GLU, offscreen OpenGL (OSMesa)
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libosmesa6-dev
+  # automatic layout and the DOT format (Graphviz's libraries), GraphML (pugixml); the tests check
+  # our files with Graphviz's own programs and NetworkX
+  libgraphviz-dev graphviz libpugixml-dev python3-networkx
   # the font image generator
   libfreetype-dev fonts-dejavu-core
   # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots
