@@ -58,7 +58,9 @@ double read_number(std::string_view text) {
         if (is_digit(text, exp)) {
             number.append(text.substr(pos, exp - pos));
             pos = exp;
-            // Long exponents only saturate; keep the text short.
+            // Long exponents only saturate; keep the text short, counting from the first digit that
+            // is not a leading zero (1e0000002 is 100).
+            while (text[pos] == '0' && is_digit(text, pos + 1)) ++pos;
             size_t kept = 0;
             while (is_digit(text, pos)) {
                 if (kept++ < 6) number += text[pos];

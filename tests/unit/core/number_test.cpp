@@ -19,6 +19,7 @@ TEST(ReadNumber, TakesTheLongestNumericBeginning) {
         {"&O17", 15},        {"&B101", 5},        {"&H", 0},             {"&X1", 0},
         {"&B102", 2},        {"  &H10zz", 16},    {"inf", 0},            {"nan", 0},
         {"0x10", 0},         {"--1", 0},          {"1.2.3", 1.2},        {"3;", 3},
+        {"1e0000002", 100},  {"1e-00000001", 0.1}, {"2e0", 2},           {"1e000000000000", 1},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
 }
