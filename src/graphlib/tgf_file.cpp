@@ -342,9 +342,11 @@ std::string tgf_text(const Graph& graph) {
         const std::string& value = graph.Vertices[i].Value;
         if (!value.empty()) {
             // A line break inside a value would end the vertex line and let the rest of the value
-            // be read as further vertices, the separator or arcs; it is written as a blank.
+            // be read as further vertices, the separator or arcs; it is written as a blank. So is a
+            // CR: the text view ends a line at a lone CR too.
             std::string line_value = value;
             std::replace(line_value.begin(), line_value.end(), '\n', ' ');
+            std::replace(line_value.begin(), line_value.end(), '\r', ' ');
             text += ' ';
             text += line_value;
         }

@@ -131,6 +131,27 @@ TEST_F(Commands, UpdateAppliesTheTextKeepingPositionsAndFlags) {
     EXPECT_EQ(Pending_Command, CMD_GET_FROM_GRAPH);  // the automatic refresh follows
 }
 
+TEST_F(Commands, RefreshThenUpdateWithoutAnEditKeepsTheGraph) {
+    // Line breaks inside values must not reach the view as line ends: the vertices would shift and
+    // the arcs land on the wrong ones.
+    auto graph = build_graph(3, {{1, 3, 4}, {2, 3, 5}});
+    graph->Vertices[1].Value = "a\rb";
+    graph->Vertices[2].Value = "c\nd";
+    graph->Vertices[3].Value = "e\r\nf";
+    use_graph(*graph);
+    run_command(CMD_GET_FROM_GRAPH);
+    update_from_text(view_text());
+    EXPECT_TRUE(records("message").empty());
+    ASSERT_EQ(Work_Graph.Nb_Vertices, 3);
+    ASSERT_EQ(Work_Graph.Nb_Arcs, 2);
+    EXPECT_EQ(Work_Graph.Arcs[1].From, 1);
+    EXPECT_EQ(Work_Graph.Arcs[1].To, 3);
+    EXPECT_EQ(Work_Graph.Arcs[2].From, 2);
+    EXPECT_EQ(Work_Graph.Vertices[1].Value, "a b");
+    EXPECT_EQ(Work_Graph.Vertices[2].Value, "c d");
+    EXPECT_EQ(Work_Graph.Vertices[3].Value, "e  f");
+}
+
 TEST_F(Commands, InsertedVertexLineTakesItsSlotAndTheViewRenumbers) {
     auto graph = build_graph(3, {{1, 2}, {2, 3}});
     use_graph(*graph);

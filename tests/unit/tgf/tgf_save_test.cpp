@@ -91,7 +91,9 @@ TEST_F(TgfFiles, RoundTripKeepsAllButTheKnownExceptions) {
             v.X = next(2000) - 1000;
             v.Y = next(2000) - 1000;
             for (int32_t n = next(14); n > 0; --n) v.Value += static_cast<char>(next(2) ? 'a' + next(26) : next(256));
-            std::replace(v.Value.begin(), v.Value.end(), '\n', '_');  // a break cannot be carried
+            // Line breaks cannot be carried.
+            std::replace(v.Value.begin(), v.Value.end(), '\n', '_');
+            std::replace(v.Value.begin(), v.Value.end(), '\r', '_');
         }
         const int32_t arcs = vertices == 0 ? 0 : next(MAX_ARC + 1);
         for (int32_t a = 1; a <= arcs; ++a) {
@@ -129,14 +131,28 @@ TEST_F(TgfFiles, RoundTripKeepsAllButTheKnownExceptions) {
 }
 
 TEST_F(TgfFiles, LineBreakInAValueIsWrittenAsABlank) {
-    auto graph = graph_with_arcs(2, {});
-    graph->Vertices[1].Value = "a\n#\n1 2;";  // would otherwise add a separator and an arc
-    ASSERT_TRUE(SAVETGFFILE(*graph, path("g.tgf")));
-    auto loaded = make_graph();
-    ASSERT_EQ(LOADTGFFILE(*loaded, path("g.tgf"), 1), TGF_LOADED);
-    EXPECT_EQ(loaded->Nb_Vertices, 2);
-    EXPECT_EQ(loaded->Nb_Arcs, 0);
-    EXPECT_EQ(loaded->Vertices[1].Value, "a # 1 2;");
+    // Each would otherwise end the vertex line (in the file or in the text view) and add a separator
+    // and an arc.
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* read_back;
+    };
+    const Case cases[] = {
+        {"line feed", "a\n#\n1 2;", "a # 1 2;"},
+        {"lone CR", "a\r#\r1 2;", "a # 1 2;"},
+        {"CR LF", "a\r\n#\r\n1 2;", "a  #  1 2;"},
+    };
+    for (const Case& c : cases) {
+        auto graph = graph_with_arcs(2, {});
+        graph->Vertices[1].Value = c.value;
+        ASSERT_TRUE(SAVETGFFILE(*graph, path("g.tgf")));
+        auto loaded = make_graph();
+        ASSERT_EQ(LOADTGFFILE(*loaded, path("g.tgf"), 1), TGF_LOADED) << c.name;
+        EXPECT_EQ(loaded->Nb_Vertices, 2) << c.name;
+        EXPECT_EQ(loaded->Nb_Arcs, 0) << c.name;
+        EXPECT_EQ(loaded->Vertices[1].Value, std::string(c.read_back).substr(0, 10)) << c.name;
+    }
 }
 
 bool only_expected_files(const std::string& folder, const std::vector<std::string>& names) {
