@@ -1,9 +1,9 @@
 // Switching the three overlays on and off: the shortest path, the covering tree and the closure.
 // The pass recomputes and draws whatever is shown; the buttons' titles follow the toggles.
 #include "app/state.h"
-#include "graphlib/floyd.h"
 #include "toolkit/toolkit.h"
 #include "ui/handlegui.h"
+#include "ui/overlays.h"
 
 void handle_toggle_floyd() {
     Widget button = tk_find("Display_act");
@@ -15,10 +15,10 @@ void handle_toggle_floyd() {
         tk_set_attributes(to, "ACTIVE=YES");
         Floyd_Shown = 0;
     } else {
-        // Costs are always weights here; the Weighted button keeps its title. The table covers every
-        // pair, so the ends (which the pass checks before it walks) are not used yet.
+        // Costs are always weights here (the Weighted button follows in the pass). The table covers
+        // every pair, so the ends (which the pass checks before it walks) are not used yet.
         Work_Graph.Weighted = 1;
-        CALC_FLOYD(Work_Graph);
+        FOLLOW_FLOYD_TABLE(Work_Graph);
         tk_set_attributes(button, "TITLE=Hide");
         // The ends cannot change while their path is shown.
         tk_set_attributes(from, "ACTIVE=NO");

@@ -4,7 +4,9 @@
 
 #include "app/state.h"
 #include "graphlib/closure.h"
+#include "graphlib/floyd.h"
 #include "graphlib/kruskal.h"
+#include "graphlib/matrices.h"
 #include "render/render_graph.h"
 
 namespace {
@@ -21,7 +23,7 @@ TreeSource Last_Tree_Source;
 bool same_tree_source(const Graph& graph) {
     const TreeSource& last = Last_Tree_Source;
     if (!last.valid || last.Nb_Vertices != graph.Nb_Vertices || last.Nb_Arcs != graph.Nb_Arcs) return false;
-    return std::equal(graph.Arcs + 1, graph.Arcs + 1 + graph.Nb_Arcs, last.Arcs + 1, [](const Arc& a, const Arc& b) {
+    return std::equal(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1, [](const Arc& a, const Arc& b) {
         return a.From == b.From && a.To == b.To && a.Weight == b.Weight;
     });
 }
@@ -31,10 +33,73 @@ void remember_tree_source(const Graph& graph) {
     last.valid = true;
     last.Nb_Vertices = graph.Nb_Vertices;
     last.Nb_Arcs = graph.Nb_Arcs;
-    std::copy(graph.Arcs + 1, graph.Arcs + 1 + graph.Nb_Arcs, last.Arcs + 1);
+    std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
+}
+
+// What the last closure step was made from: it depends on the vertex count, the orientation and the
+// arcs' ends only.
+struct ClosureSource {
+    bool valid = false;
+    int32_t Nb_Vertices = 0;
+    int32_t Oriented = 0;
+    int32_t Nb_Arcs = 0;
+    Arc Arcs[MAX_ARC + 1];
+    ClosureArcs Added;
+};
+ClosureSource Last_Closure_Source;
+
+bool same_closure_source(const Graph& graph) {
+    const ClosureSource& last = Last_Closure_Source;
+    if (!last.valid || last.Nb_Vertices != graph.Nb_Vertices || last.Oriented != graph.Oriented ||
+        last.Nb_Arcs != graph.Nb_Arcs)
+        return false;
+    return std::equal(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1,
+                      [](const Arc& a, const Arc& b) { return a.From == b.From && a.To == b.To; });
+}
+
+// What the shown path's predecessor table was computed from, and the table itself: a load or an
+// update replaces the table along with the graph, even when the arcs come back the same.
+struct FloydSource {
+    bool valid = false;
+    int32_t Nb_Vertices = 0;
+    int32_t Oriented = 0;
+    int32_t Weighted = 0;
+    int32_t Nb_Arcs = 0;
+    Arc Arcs[MAX_ARC + 1];
+    int32_t Pred[MAX_VERTEX + 1][MAX_VERTEX + 1];
+};
+FloydSource Last_Floyd_Source;
+
+bool same_floyd_source(const Graph& graph) {
+    const FloydSource& last = Last_Floyd_Source;
+    if (!last.valid || last.Nb_Vertices != graph.Nb_Vertices || last.Oriented != graph.Oriented ||
+        last.Weighted != graph.Weighted || last.Nb_Arcs != graph.Nb_Arcs)
+        return false;
+    const bool same_arcs = std::equal(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1, [](const Arc& a, const Arc& b) {
+        return a.From == b.From && a.To == b.To && a.Weight == b.Weight;
+    });
+    if (!same_arcs) return false;
+    for (int32_t i = 1; i <= used_vertices(graph); ++i)
+        if (!std::equal(graph.Vertices[i].Floyd_Pred, graph.Vertices[i].Floyd_Pred + MAX_VERTEX + 1, last.Pred[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
+
+void FOLLOW_FLOYD_TABLE(Graph& graph) {
+    if (same_floyd_source(graph)) return;
+    CALC_FLOYD(graph);
+    FloydSource& last = Last_Floyd_Source;
+    last.valid = true;
+    last.Nb_Vertices = graph.Nb_Vertices;
+    last.Oriented = graph.Oriented;
+    last.Weighted = graph.Weighted;
+    last.Nb_Arcs = graph.Nb_Arcs;
+    std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
+    for (int32_t i = 1; i <= used_vertices(graph); ++i)
+        std::copy(graph.Vertices[i].Floyd_Pred, graph.Vertices[i].Floyd_Pred + MAX_VERTEX + 1, last.Pred[i]);
+}
 
 void COVERINGTREE_KRUSKAL_GL(Graph& graph) {
     if (same_tree_source(graph)) {
@@ -51,8 +116,26 @@ void COVERINGTREE_KRUSKAL_GL(Graph& graph) {
 }
 
 void TRANSITIVECLOSURE_GL(Graph& graph) {
-    BUILD_CLOSURE(graph, Closure_Graph);
+    // Finding the added arcs is the costly half; it is redone only when its inputs change, and the
+    // result is the same as BUILD_CLOSURE's.
+    ClosureSource& last = Last_Closure_Source;
+    Closure_Graph = graph;
+    if (same_closure_source(graph)) {
+        CALCADJACENTMATRIX(graph, 0);
+    } else {
+        CLOSURE_ARCS(graph, last.Added);
+        last.valid = true;
+        last.Nb_Vertices = graph.Nb_Vertices;
+        last.Oriented = graph.Oriented;
+        last.Nb_Arcs = graph.Nb_Arcs;
+        std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
+    }
+    ADD_CLOSURE_ARCS(Closure_Graph, last.Added);
     RENDER_GL(Closure_Graph, 1, 0, ARC_STYLE_CLOSURE);
 }
 
-void forget_overlay_cache() { Last_Tree_Source.valid = false; }
+void forget_overlay_cache() {
+    Last_Tree_Source.valid = false;
+    Last_Closure_Source.valid = false;
+    Last_Floyd_Source.valid = false;
+}

@@ -12,5 +12,10 @@ void COVERINGTREE_KRUSKAL_GL(Graph& graph);
 // the closure's purple.
 void TRANSITIVECLOSURE_GL(Graph& graph);
 
+// Keeps the shortest path's predecessor table (Floyd_Pred) true to graph while the path is shown:
+// CALC_FLOYD runs again whenever the vertex count, the flags or the arcs and their weights have
+// changed since it last ran, or the table was replaced (a load, an update).
+void FOLLOW_FLOYD_TABLE(Graph& graph);
+
 // Forgets the kept covering tree (for tests that replace the application state).
 void forget_overlay_cache();

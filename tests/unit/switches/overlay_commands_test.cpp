@@ -60,15 +60,19 @@ TEST_F(Overlays, KeepAdoptsTheShownOverlayAndTheNextPassHidesIt) {
     }
 }
 
-TEST_F(Overlays, ThePathOnAnUnweightedGraphMakesItWeightedWithoutRetitlingItsButton) {
-    auto graph = build_graph(3, {{1, 2}, {2, 3}});
+TEST_F(Overlays, ThePathOnAnUnweightedGraphMakesItWeightedAndRetitlesItsButton) {
+    // Stored weights under a flag that says unweighted: the flag is set before the table is made, so
+    // the weights count (1 + 1 through vertex 2 beats the direct 5; counted as arcs, 1 would win).
+    auto graph = build_graph(3, {{1, 2}, {2, 3}, {1, 3, 5}});
     Work_Graph = *graph;
+    Work_Graph.Weighted = 0;
     set_ends("1", "3");
     headless_click("Display_act");
     run_pass();
     EXPECT_EQ(Floyd_Shown, 1);
     EXPECT_EQ(Work_Graph.Weighted, 1);
-    EXPECT_EQ(attribute("Weighted_act", "TITLE"), "Non Weighted");
+    EXPECT_EQ(attribute("Weighted_act", "TITLE"), "Weighted");
+    EXPECT_EQ(attribute("Weighted_act", "IMAGE"), "Weighted");
     EXPECT_EQ(attribute("Display_act", "TITLE"), "Hide");
     EXPECT_EQ(attribute("V1_act", "ACTIVE"), "NO");
     EXPECT_EQ(attribute("V2_act", "ACTIVE"), "NO");
@@ -84,6 +88,55 @@ TEST_F(Overlays, ThePathOnAnUnweightedGraphMakesItWeightedWithoutRetitlingItsBut
     EXPECT_EQ(attribute("V1_act", "ACTIVE"), "YES");
     EXPECT_EQ(attribute("V2_act", "ACTIVE"), "YES");
     EXPECT_EQ(Work_Graph.Weighted, 1);
+}
+
+TEST_F(Overlays, TheShownPathFollowsEveryChangeOfTheGraph) {
+    // The path from 1 to 3 is shown on 1-2-3 (weights 1) beside a direct arc of weight 5; then the
+    // graph changes under it. A path that still exists is drawn on a table made for the new graph;
+    // one that no longer exists is reported once and goes off.
+    struct Case {
+        const char* name;
+        void (*change)();
+        int32_t before_3;  // Floyd_Pred[1] of vertex 3 afterwards (0: no path, reported)
+    };
+    const Case cases[] = {
+        {"the same graph again, as a load or an update gives it (its table is empty)",
+         [] {
+             auto again = build_graph(3, {{1, 2}, {2, 3}, {1, 3, 5}});
+             Work_Graph = *again;
+         },
+         2},
+        {"a weight alone", [] { Work_Graph.Arcs[2].Weight = 9; }, 1},
+        {"one arc end alone", [] { Work_Graph.Arcs[2].To = 1; Work_Graph.Arcs[2].From = 2; }, 1},
+        {"an arc gone, the path with it",
+         [] {
+             Work_Graph.Nb_Arcs = 1;  // only 1-2 is left
+         },
+         0},
+        {"the vertex count: the end names no vertex", [] { Work_Graph.Nb_Vertices = 2; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto graph = build_graph(3, {{1, 2}, {2, 3}, {1, 3, 5}});
+        Work_Graph = *graph;
+        Floyd_Shown = 0;
+        set_ends("1", "3");
+        headless_click("Display_act");
+        run_pass();
+        ASSERT_EQ(Work_Graph.Vertices[3].Floyd_Pred[1], 2);
+        headless_clear_log();
+        c.change();
+        run_pass();
+        EXPECT_EQ(count_records("message"), c.before_3 == 0 ? 1u : 0u);
+        if (c.before_3 != 0) {
+            EXPECT_EQ(Work_Graph.Vertices[3].Floyd_Pred[1], c.before_3);
+            EXPECT_EQ(Pending_Command, CMD_NONE);
+        } else {
+            EXPECT_EQ(Pending_Command, CMD_TOGGLE_FLOYD);
+            run_pass();
+            EXPECT_EQ(Floyd_Shown, 0);
+        }
+    }
 }
 
 TEST_F(Overlays, EndsThatNameNoVertexAreReportedOnceAndThePathGoesOff) {
