@@ -1,11 +1,13 @@
 #include "app/pass.h"
 
+#include "app/picture.h"
 #include "app/state.h"
 #include "core/number.h"
 #include "platform/system.h"
 #include "render/frame.h"
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
+#include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 #include "ui/keyboard.h"
 #include "ui/mouse_edit.h"
@@ -19,8 +21,12 @@ void set_active(const char* action, bool active) {
     tk_set_attributes(tk_find(action), active ? "ACTIVE=YES" : "ACTIVE=NO");
 }
 
-// Steps 7 and 9.
-void panels_step() { UPDATEINFOS(); }
+// Steps 7 and 9. The Weighted and Oriented buttons are part of what shows the graph: whatever
+// changed its flags (the path, a Keep, a load), they follow by the next pass.
+void panels_step() {
+    UPDATEINFOS();
+    show_graph_kind();
+}
 void keyboard_step() { HANDLEKEYBOARD(); }
 
 // Step 10: the covering tree, recomputed and drawn every pass while shown; Keep adopts it.
@@ -57,10 +63,12 @@ void closure_step() {
 
 bool is_vertex_in_use(int32_t slot) { return slot >= 1 && slot <= Work_Graph.Nb_Vertices && is_vertex_slot(slot); }
 
-// Step 12: the shortest path, walked and drawn every pass while shown. Ends that name no vertex in
-// use have no path between them.
+// Step 12: the shortest path, walked and drawn every pass while shown, on a table that follows every
+// change of the arcs (a path drawn on a stale table may not exist, or not be shortest). Ends that
+// name no vertex in use have no path between them.
 void shortest_path_step() {
     if (Floyd_Shown != 1) return;
+    FOLLOW_FLOYD_TABLE(Work_Graph);
     int32_t found = 0;
     if (is_vertex_in_use(Floyd_From) && is_vertex_in_use(Floyd_To))
         found = SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
@@ -81,8 +89,12 @@ void automatic_refresh_step() {
 }
 
 void run_pass_steps() {
-    tk_gl_make_current(Canvas);                                                      // 1
-    BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);                                     // 2-4
+    // Decided before anything is drawn: a change made during this pass shows in the next one.
+    const uint64_t picture = picture_digest();
+    const bool exposed = tk_canvas_exposed(Canvas);
+    Canvas_Drawing = exposed || picture != Drawn_Picture;
+    const bool current = tk_gl_make_current(Canvas);                                 // 1
+    if (Canvas_Drawing) BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);                 // 2-4
     RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);  // 5
     HANDLEGUI();                                                                     // 6
     panels_step();                                                                   // 7
@@ -97,7 +109,12 @@ void run_pass_steps() {
     Prev_Mouse_X = Mouse_X;                                                          // 16
     Prev_Mouse_Y = Mouse_Y;
     automatic_refresh_step();                                                        // 17
-    tk_gl_swap_buffers(Canvas);                                                      // 18
+    if (Canvas_Drawing) {
+        tk_gl_swap_buffers(Canvas);                                                  // 18
+        // A canvas not yet on screen drew nowhere: its first appearance draws again.
+        Drawn_Picture = current ? picture : 0;
+    }
+    Canvas_Drawing = true;  // outside the pass (tests, pictures) every drawing draws
     tk_loop_step();                                                                  // 19
 }
 

@@ -48,6 +48,8 @@ int32_t Edit_Auto_Refresh = 1;
 int32_t Degree_Relative_Radius = 0;
 int32_t Mouse_Nb_Buttons = 3;
 
+uint64_t Drawn_Picture = 0;
+
 Image Glyph_Image;
 
 void reset_app_state() {
@@ -75,6 +77,7 @@ void reset_app_state() {
     Edit_Auto_Refresh = 1;
     Degree_Relative_Radius = 0;
     Mouse_Nb_Buttons = 3;
+    Drawn_Picture = 0;
     Glyph_Image = Image{};
     Font_Texture = 0;
     Font_Base = 0;

@@ -89,6 +89,10 @@ extern int32_t Edit_Auto_Refresh;
 extern int32_t Degree_Relative_Radius;
 extern int32_t Mouse_Nb_Buttons;
 
+// The digest of the picture last drawn on the canvas (app/picture.h); 0 until the first drawing. A
+// pass draws only when the picture would differ from it, or when the window system lost it.
+extern uint64_t Drawn_Picture;
+
 // The glyph image read at start-up, kept until the end.
 extern Image Glyph_Image;
 

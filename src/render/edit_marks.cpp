@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include "render/frame.h"
+
 void DRAW_RUBBER_BAND_GL(int32_t band_x, int32_t band_y, int32_t mouse_x, int32_t mouse_y) {
+    if (!Canvas_Drawing) return;
     const int32_t corners[4][2] = {
         {band_x, band_y}, {mouse_x, band_y}, {mouse_x, mouse_y}, {band_x, mouse_y}};
     glLoadIdentity();
@@ -23,6 +26,7 @@ void DRAW_RUBBER_BAND_GL(int32_t band_x, int32_t band_y, int32_t mouse_x, int32_
 }
 
 void DRAW_GUIDE_LINE_GL(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!Canvas_Drawing) return;
     glLoadIdentity();
     glColor4f(0.5f, 0.5f, 0.5f, 0.2f);
     glBegin(GL_LINES);

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+bool Canvas_Drawing = true;
+
 void BEGIN_FRAME_GL(int32_t width, int32_t height) {
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

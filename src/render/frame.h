@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// Whether the canvas procedures (RENDER_GL, the path overlay, the editing marks) send anything to
+// OpenGL. The main loop turns it off for a pass whose picture would be the one already on screen:
+// the procedures still compute what they return, but draw nothing.
+extern bool Canvas_Drawing;
+
 // Clears to white (colour and depth), sets the viewport to the whole canvas, the pixel projection,
 // an identity modelview, smooth shading, nicest line smoothing and source-alpha blending.
 void BEGIN_FRAME_GL(int32_t width, int32_t height);

@@ -5,12 +5,14 @@
 #include "graphlib/floyd.h"
 #include "graphlib/graph.h"
 #include "render/batch.h"
+#include "render/frame.h"
 
 int32_t SHORTESTPATH_FLOYD_GL(const Graph& graph, const Vertex& target, const Vertex& current,
                               int32_t last) {
     // The walk is bounded by the vertex count, so a table that loops (negative cycles) still ends.
     int32_t steps[MAX_VERTEX];
     const int32_t count = FLOYD_WALK(graph, target, current, last, steps);
+    if (!Canvas_Drawing) return count > 0 ? 1 : 0;
     // One line width, one colour, one begin/end pair for the whole path.
     batch_open();
     if (count > 0) {

@@ -12,6 +12,7 @@
 #include "graphlib/graph.h"
 #include "render/batch.h"
 #include "render/font.h"
+#include "render/frame.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void draw_vertex(const Graph& graph, int32_t slot, int32_t show_ids, int32_t deg
 }  // namespace
 
 void RENDER_GL(const Graph& graph, int32_t show_ids, int32_t degree_relative, int32_t Arc_Style) {
+    if (!Canvas_Drawing) return;
     batch_open();
     glBindTexture(GL_TEXTURE_2D, Font_Texture);
     const int32_t arcs = std::clamp(graph.Nb_Arcs, 0, MAX_ARC);

@@ -127,6 +127,8 @@ void headless_canvas_resize(Widget canvas, int32_t width, int32_t height) {
     deliver_resize(canvas, width, height);
 }
 
+void headless_canvas_expose(Widget canvas) { deliver_expose(canvas); }
+
 bool headless_visible(Widget dialog) {
     const std::string* visible = stored_attribute(dialog, "VISIBLE");
     return visible && *visible == "YES";

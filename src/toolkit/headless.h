@@ -49,6 +49,7 @@ void headless_canvas_button(Widget canvas, char button, int32_t pressed, int32_t
 void headless_canvas_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
 void headless_canvas_key(Widget canvas, int32_t key, int32_t press);
 void headless_canvas_resize(Widget canvas, int32_t width, int32_t height);
+void headless_canvas_expose(Widget canvas);
 
 // True while a dialog is shown.
 bool headless_visible(Widget dialog);

@@ -177,6 +177,17 @@ void deliver_resize(Widget canvas, int32_t width, int32_t height) {
     if (c && c->Resize) c->Resize(width, height);
 }
 
+void deliver_expose(Widget canvas) {
+    if (widget_exists(canvas)) widget_record(canvas).Exposed = true;
+}
+
+bool tk_canvas_exposed(Widget canvas) {
+    if (!widget_exists(canvas)) return false;
+    const bool exposed = widget_record(canvas).Exposed;
+    widget_record(canvas).Exposed = false;
+    return exposed;
+}
+
 Widget radio_of(Widget toggle) {
     for (Widget w = widget_exists(toggle) ? widget_record(toggle).Parent : 0; w != 0;
          w = widget_record(w).Parent)

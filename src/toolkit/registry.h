@@ -20,6 +20,7 @@ struct WidgetRecord {
     std::vector<Attribute> Attributes;  // in the order first set; later sets replace the value
     std::vector<Widget> Children;
     Widget Parent = 0;
+    bool Exposed = false;  // a canvas the window system asked to paint again
 };
 
 // True when widget names a live widget.
@@ -49,6 +50,7 @@ void deliver_button(Widget canvas, char button, int32_t pressed, int32_t x, int3
 void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
 void deliver_key(Widget canvas, int32_t key, int32_t press);
 void deliver_resize(Widget canvas, int32_t width, int32_t height);
+void deliver_expose(Widget canvas);  // the canvas's picture was lost and must be drawn again
 
 // Forgets every widget, name and callback (tk_close).
 void clear_registry();

@@ -112,6 +112,9 @@ void tk_loop_step();
 // OpenGL on a canvas. Making current fails (false) while the canvas is not on screen.
 bool tk_gl_make_current(Widget canvas);
 void tk_gl_swap_buffers(Widget canvas);
+// True once after the window system asked for the canvas to be painted again (it was uncovered,
+// shown or resized), until the next such request.
+bool tk_canvas_exposed(Widget canvas);
 
 // True while the key is held down and the editor's main window is the active one.
 bool tk_key_held(int32_t key);

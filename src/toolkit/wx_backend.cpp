@@ -48,6 +48,11 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
     window->Bind(wxEVT_MIDDLE_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 0); });
     window->Bind(wxEVT_RIGHT_DOWN, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 1); });
     window->Bind(wxEVT_RIGHT_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 0); });
+    // A press soon after a click of the same button arrives as a double click instead of a press
+    // (the toolkit drops the plain press); the editor knows only presses.
+    window->Bind(wxEVT_LEFT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '1', 1); });
+    window->Bind(wxEVT_MIDDLE_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 1); });
+    window->Bind(wxEVT_RIGHT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 1); });
     window->Bind(wxEVT_MOTION, [=](wxMouseEvent& e) {
         deliver_motion(canvas, e.GetX(), e.GetY(), canvas_status(e));
         e.Skip();
@@ -65,8 +70,11 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
         deliver_resize(canvas, size.x, size.y);
         e.Skip();
     });
-    // The main loop draws every pass; a paint request only has to be acknowledged.
-    window->Bind(wxEVT_PAINT, [=](wxPaintEvent&) { wxPaintDC dc(window); });
+    // The main loop draws the canvas itself; a paint request tells it that the picture was lost.
+    window->Bind(wxEVT_PAINT, [=](wxPaintEvent&) {
+        wxPaintDC dc(window);
+        deliver_expose(canvas);
+    });
     window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
 }
 
