@@ -17,8 +17,11 @@
 
 namespace {
 
+// Set only when it changes: the pass asks every time.
 void set_active(const char* action, bool active) {
-    tk_set_attributes(tk_find(action), active ? "ACTIVE=YES" : "ACTIVE=NO");
+    const Widget button = tk_find(action);
+    const char* value = active ? "YES" : "NO";
+    if (tk_get_attribute(button, "ACTIVE") != value) tk_set_attribute(button, "ACTIVE", value);
 }
 
 // Steps 7 and 9. The Weighted and Oriented buttons are part of what shows the graph: whatever
@@ -29,14 +32,16 @@ void panels_step() {
 }
 void keyboard_step() { HANDLEKEYBOARD(); }
 
-// Step 10: the covering tree, recomputed and drawn every pass while shown; Keep adopts it.
+// Step 10: the covering tree, recomputed and drawn every pass while shown; Keep adopts it. A pass
+// that draws nothing needs the tree only for a Keep: nothing it is made of has changed since the
+// picture was last drawn (a change this pass makes is drawn, with the tree, by the next one).
 void covering_tree_step() {
     if (Kruskal_Shown != 1) {
         set_active("KTree_act", false);
         return;
     }
     set_active("KTree_act", true);
-    COVERINGTREE_KRUSKAL_GL(Work_Graph);
+    if (Canvas_Drawing || Pending_Command == CMD_KEEP_KRUSKAL) COVERINGTREE_KRUSKAL_GL(Work_Graph);
     if (Pending_Command == CMD_KEEP_KRUSKAL) {
         Work_Graph = Tree_Graph;
         Pending_Command = CMD_TOGGLE_KRUSKAL;  // the next pass hides the overlay
@@ -52,7 +57,7 @@ void closure_step() {
         return;
     }
     set_active("KClosure_act", true);
-    TRANSITIVECLOSURE_GL(Work_Graph);
+    if (Canvas_Drawing || Pending_Command == CMD_KEEP_CLOSURE) TRANSITIVECLOSURE_GL(Work_Graph);
     if (Pending_Command == CMD_KEEP_CLOSURE) {
         Work_Graph = Closure_Graph;
         Pending_Command = CMD_TOGGLE_CLOSURE;

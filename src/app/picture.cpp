@@ -5,27 +5,36 @@
 #include <string>
 
 #include "app/state.h"
-#include "graphlib/floyd.h"
 
 namespace {
 
-// FNV-1a over 64 bits: plenty for telling one picture from the next, and cheap at 150/200.
+// A word at a time, each word mixed in by a multiply and a shift: plenty for telling one picture
+// from the next, and a few microseconds at 150/200.
 struct Digest {
-    uint64_t Value = 14695981039346656037ull;
+    uint64_t Value = 0x243F6A8885A308D3ull;
+    void add_word(uint64_t word) {
+        Value = (Value ^ word) * 0x9E3779B97F4A7C15ull;
+        Value ^= Value >> 29;
+    }
     void add_bytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            Value ^= bytes[i];
-            Value *= 1099511628211ull;
+        for (; size >= 8; size -= 8, bytes += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            add_word(word);
         }
+        uint64_t rest = 0;
+        std::memcpy(&rest, bytes, size);
+        add_word(rest ^ (uint64_t{size} << 56));
     }
-    void add(int32_t value) { add_bytes(&value, sizeof value); }
-    void add(float value) { add_bytes(&value, sizeof value); }
-    void add(uint32_t value) { add_bytes(&value, sizeof value); }
-    void add(const std::string& text) {
-        add(static_cast<int32_t>(text.size()));
-        add_bytes(text.data(), text.size());
+    void add(int32_t value) { add_word(static_cast<uint32_t>(value)); }
+    void add(uint32_t value) { add_word(value); }
+    void add(float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        add_word(bits);
     }
+    void add(const std::string& text) { add_bytes(text.data(), text.size()); }
 };
 
 void add_position(Digest& digest, int32_t slot) {
@@ -59,6 +68,8 @@ void add_graph(Digest& digest) {
     }
 }
 
+// The shown path follows its table, and the table follows the graph (ui/overlays.h): the ends and
+// the graph say which path is drawn.
 void add_overlays(Digest& digest) {
     digest.add(Kruskal_Shown);
     digest.add(Closure_Shown);
@@ -66,11 +77,6 @@ void add_overlays(Digest& digest) {
     if (Floyd_Shown != 1) return;
     digest.add(Floyd_From);
     digest.add(Floyd_To);
-    if (!is_vertex_slot(Floyd_From) || !is_vertex_slot(Floyd_To)) return;
-    int32_t steps[MAX_VERTEX];
-    const int32_t count = FLOYD_WALK(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0, steps);
-    digest.add(count);
-    digest.add_bytes(steps, sizeof steps[0] * static_cast<size_t>(std::max(count, 0)));
 }
 
 void add_editing_marks(Digest& digest) {
@@ -78,12 +84,17 @@ void add_editing_marks(Digest& digest) {
     digest.add(Selection_Count);
     const int32_t count = std::clamp(Selection_Count, 0, SELECTION_CAPACITY);
     digest.add_bytes(Selection + 1, sizeof Selection[0] * static_cast<size_t>(count));
-    digest.add(Band_Active);
-    digest.add(Band_X);
-    digest.add(Band_Y);
-    digest.add(Mouse_Button);
-    digest.add(Mouse_Pressed);
-    digest.add(Dragging);
+    // The band as drawn: a press of the left button anchors it at the pointer in the pass that sees
+    // the press, so the anchor it will take counts already, and the pass after it draws nothing new.
+    if (Band_Active == 1) {
+        digest.add(Band_X);
+        digest.add(Band_Y);
+    } else if (Mouse_Button == 1 && Mouse_Pressed == 1) {
+        digest.add(Mouse_X);
+        digest.add(Mouse_Y);
+    } else {
+        digest.add(-1);
+    }
     // The pointer shows only through the guide line and the band: moving it over an idle canvas
     // changes nothing on screen.
     if (Selected_Vertex != 0 || Band_Active == 1 || Mouse_Pressed == 1) {

@@ -12,6 +12,7 @@
 namespace {
 
 bool Started = false;
+bool Idle_Wanted = true;  // the last idle handling asked to run again
 std::unique_ptr<wxGUIEventLoop> Loop;
 std::unique_ptr<wxEventLoopActivator> Activator;
 
@@ -38,6 +39,28 @@ int32_t key_code(const wxKeyEvent& event) {
     if (unicode != WXK_NONE) return static_cast<int32_t>(unicode);
     return static_cast<int32_t>(event.GetKeyCode());
 }
+
+// F5 and F6 held down, followed through every key event of the program's windows. Asking the X
+// server for the keyboard's state instead would cost two round trips a pass, most of what the idle
+// editor does.
+bool F5_Held = false;
+bool F6_Held = false;
+
+struct HeldKeyFilter : wxEventFilter {
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+            const int code = static_cast<wxKeyEvent&>(event).GetKeyCode();
+            if (code == WXK_F5) F5_Held = type == wxEVT_KEY_DOWN;
+            if (code == WXK_F6) F6_Held = type == wxEVT_KEY_DOWN;
+        } else if (type == wxEVT_ACTIVATE && !static_cast<wxActivateEvent&>(event).GetActive()) {
+            // A key released while another window has the keyboard is never reported to us.
+            F5_Held = F6_Held = false;
+        }
+        return Event_Skip;
+    }
+};
+HeldKeyFilter Held_Keys;
 
 }  // namespace
 
@@ -90,6 +113,8 @@ void backend_open() {
     }
     // Toolkit warnings go to standard error, never into modal boxes in front of the editor.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxEvtHandler::AddFilter(&Held_Keys);
+    F5_Held = F6_Held = false;
     Loop = std::make_unique<wxGUIEventLoop>();
     Activator = std::make_unique<wxEventLoopActivator>(Loop.get());
     Started = true;
@@ -113,6 +138,7 @@ void backend_close() {
         if (widget_record(w).Kind == WidgetKind::Dialog && native(w).Window) native(w).Window->Destroy();
     clear_natives();
     // Windows destroyed above are deleted by the clean-up below.
+    wxEvtHandler::RemoveFilter(&Held_Keys);
     Activator.reset();
     Loop.reset();
     wxEntryCleanup();
@@ -157,8 +183,15 @@ void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
 
 void backend_loop_step() {
     if (!Started) return;
-    while (Loop->Pending()) Loop->Dispatch();
-    Loop->ProcessIdle();
+    bool dispatched = false;
+    while (Loop->Pending()) {
+        Loop->Dispatch();
+        dispatched = true;
+    }
+    // Idle handling (updates of the controls, deferred deletes, queued calls) runs after events, as
+    // a toolkit's own loop runs it, and again while a handler asks for more; run every pass, it
+    // would walk every window fifty times a second for nothing.
+    if (dispatched || Idle_Wanted || wxTheApp->HasPendingEvents()) Idle_Wanted = Loop->ProcessIdle();
 }
 
 bool backend_gl_make_current(Widget canvas) {
@@ -177,7 +210,7 @@ void backend_gl_swap_buffers(Widget canvas) {
 
 bool backend_key_held(int32_t key) {
     if (!Started || !main_frame() || !main_frame()->IsActive()) return false;
-    if (key == KEY_F5) return wxGetKeyState(WXK_F5);
-    if (key == KEY_F6) return wxGetKeyState(WXK_F6);
+    if (key == KEY_F5) return F5_Held;
+    if (key == KEY_F6) return F6_Held;
     return false;
 }

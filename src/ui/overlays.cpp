@@ -36,8 +36,8 @@ void remember_tree_source(const Graph& graph) {
     std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
 }
 
-// What the last closure step was made from: it depends on the vertex count, the orientation and the
-// arcs' ends only.
+// What the last closure step was made from: the added arcs depend on the vertex count, the
+// orientation and the arcs' ends; the record carries the weights too.
 struct ClosureSource {
     bool valid = false;
     int32_t Nb_Vertices = 0;
@@ -54,7 +54,7 @@ bool same_closure_source(const Graph& graph) {
         last.Nb_Arcs != graph.Nb_Arcs)
         return false;
     return std::equal(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1,
-                      [](const Arc& a, const Arc& b) { return a.From == b.From && a.To == b.To; });
+                      [](const Arc& a, const Arc& b) { return a.From == b.From && a.To == b.To && a.Weight == b.Weight; });
 }
 
 // What the shown path's predecessor table was computed from, and the table itself: a load or an
@@ -116,21 +116,34 @@ void COVERINGTREE_KRUSKAL_GL(Graph& graph) {
 }
 
 void TRANSITIVECLOSURE_GL(Graph& graph) {
-    // Finding the added arcs is the costly half; it is redone only when its inputs change, and the
-    // result is the same as BUILD_CLOSURE's.
+    // Finding the added arcs is the costly half, and so is copying a whole record every pass; both
+    // are redone only when the closure's inputs change or a Keep is about to take the record.
     ClosureSource& last = Last_Closure_Source;
-    Closure_Graph = graph;
-    if (same_closure_source(graph)) {
-        CALCADJACENTMATRIX(graph, 0);
-    } else {
+    if (!same_closure_source(graph)) {
+        Closure_Graph = graph;
         CLOSURE_ARCS(graph, last.Added);
+        ADD_CLOSURE_ARCS(Closure_Graph, last.Added);
         last.valid = true;
         last.Nb_Vertices = graph.Nb_Vertices;
         last.Oriented = graph.Oriented;
         last.Nb_Arcs = graph.Nb_Arcs;
         std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
+    } else if (Pending_Command == CMD_KEEP_CLOSURE) {
+        Closure_Graph = graph;
+        CALCADJACENTMATRIX(graph, 0);
+        ADD_CLOSURE_ARCS(Closure_Graph, last.Added);
+    } else {
+        // Between builds only what the drawing reads follows the graph.
+        CALCADJACENTMATRIX(graph, 0);
+        for (int32_t i = 1; i <= used_vertices(graph); ++i) {
+            Vertex& vertex = Closure_Graph.Vertices[i];
+            vertex.X = graph.Vertices[i].X;
+            vertex.Y = graph.Vertices[i].Y;
+            vertex.ID = graph.Vertices[i].ID;
+            vertex.Value = graph.Vertices[i].Value;
+        }
+        Closure_Graph.Weighted = graph.Weighted;
     }
-    ADD_CLOSURE_ARCS(Closure_Graph, last.Added);
     RENDER_GL(Closure_Graph, 1, 0, ARC_STYLE_CLOSURE);
 }
 

@@ -143,6 +143,79 @@ TEST_F(Pass, MissingPathIsReportedOnceAndSwitchesTheOverlayOff) {
     }
 }
 
+// Passes that showed a frame, among the records since the log was cleared.
+size_t frames_shown() {
+    size_t frames = 0;
+    for (const HeadlessRecord& record : headless_log())
+        if (record.Kind == "swap") ++frames;
+    return frames;
+}
+
+TEST_F(Pass, TheCanvasIsDrawnOnceForEachChangeOfItsPictureAndNeverWhenIdle) {
+    struct Case {
+        const char* name;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"a vertex moved", [] { Work_Graph.Vertices[2].X += 1; }},
+        {"a vertex added",
+         [] {
+             Work_Graph.Vertices[4].X = Work_Graph.Vertices[4].Y = 200;
+             Work_Graph.Vertices[4].ID = Work_Graph.Nb_Vertices = 4;
+         }},
+        {"an arc added", [] { ADDARCTOGRAPH(Work_Graph, 1, 3, 1); }},
+        {"a weight", [] { Work_Graph.Arcs[1].Weight = 7; }},
+        {"a value", [] { Work_Graph.Vertices[1].Value += 'v'; }},
+        {"a flag", [] { Work_Graph.Oriented = 1; }},
+        {"the covering tree shown", [] { Kruskal_Shown = 1; }},
+        {"the closure shown", [] { Closure_Shown = 1; }},
+        {"the path shown", [] { Floyd_From = 1; Floyd_To = 3; Floyd_Shown = 1; }},
+        {"a vertex selected", [] { Selected_Vertex = 1; }},
+        {"a group selected", [] { Selection_Count = 1; Selection[1] = 2; }},
+        {"the pointer with a vertex selected (the guide line)", [] { Mouse_X += 5; }},
+        {"a band started (the selection it empties gone already)",
+         [] {
+             Selected_Vertex = Selection_Count = 0;
+             Mouse_X = Mouse_Y = 300;
+             Mouse_Button = Mouse_Pressed = 1;
+         }},
+        {"the band swept", [] { Mouse_X = 320; }},
+        {"the canvas size", [] { Canvas_Width = 700; }},
+        {"the radius", [] { Vertex_Radius = 12; }},
+        {"identifiers hidden", [] { Show_Vertex_ID = 0; }},
+        {"values shown", [] { Show_Vertices_Value = 1.0f; }},
+        {"the degree-relative squares", [] { Degree_Relative_Radius = 1; }},
+        {"the font rebuilt", [] { Font_Base += 256; }},
+        {"the window system lost the picture", [] { headless_canvas_expose(Canvas); }},
+    };
+    auto graph = build_graph(3, {{1, 2}, {2, 3}});
+    Work_Graph = *graph;
+    Edit_Auto_Refresh = 0;
+    run_pass_steps();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_pass_steps();  // whatever the last case left for the pass to act on
+        headless_clear_log();
+        run_pass_steps();
+        EXPECT_EQ(frames_shown(), 0u) << "idle";
+        c.change();
+        run_pass_steps();
+        EXPECT_EQ(frames_shown(), 1u);
+        run_pass_steps();
+        EXPECT_EQ(frames_shown(), 1u) << "drawn again with nothing changed";
+    }
+}
+
+TEST_F(Pass, ThePointerOverAnIdleCanvasDrawsNothing) {
+    run_pass_steps();
+    headless_clear_log();
+    for (int32_t x = 10; x < 100; x += 10) {
+        headless_canvas_motion(Canvas, x, 50, "     ");
+        run_pass_steps();
+    }
+    EXPECT_EQ(frames_shown(), 0u);
+}
+
 TEST_F(Pass, ThePointerOfThisPassBecomesThePreviousOne) {
     headless_canvas_motion(Canvas, 52, 38, "     ");
     run_pass();

@@ -1,4 +1,6 @@
 #include "app/pass.h"
+#include "graphlib/closure.h"
+#include "graphlib/kruskal.h"
 #include "support/graph_builder.h"
 #include "switches_fixture.h"
 
@@ -136,6 +138,58 @@ TEST_F(Overlays, TheShownPathFollowsEveryChangeOfTheGraph) {
             run_pass();
             EXPECT_EQ(Floyd_Shown, 0);
         }
+    }
+}
+
+// Arcs, vertices and the adjacency matrix: what the drawing and a Keep take from an overlay.
+void expect_same_overlay(const Graph& shown, const Graph& fresh) {
+    ASSERT_EQ(shown.Nb_Vertices, fresh.Nb_Vertices);
+    ASSERT_EQ(shown.Nb_Arcs, fresh.Nb_Arcs);
+    EXPECT_EQ(shown.Weighted, fresh.Weighted);
+    for (int32_t i = 1; i <= shown.Nb_Vertices; ++i) {
+        EXPECT_EQ(shown.Vertices[i].X, fresh.Vertices[i].X) << "slot " << i;
+        EXPECT_EQ(shown.Vertices[i].Value, fresh.Vertices[i].Value) << "slot " << i;
+    }
+    for (int32_t i = 1; i <= shown.Nb_Arcs; ++i) {
+        EXPECT_EQ(shown.Arcs[i].From, fresh.Arcs[i].From) << "arc " << i;
+        EXPECT_EQ(shown.Arcs[i].To, fresh.Arcs[i].To) << "arc " << i;
+        EXPECT_EQ(shown.Arcs[i].Weight, fresh.Arcs[i].Weight) << "arc " << i;
+    }
+    // Cells past the vertex count keep whatever the record held before, in any build.
+    for (int32_t e = 1; e <= shown.Nb_Vertices; ++e)
+        for (int32_t s = 1; s <= shown.Nb_Vertices; ++s) EXPECT_EQ(shown.Adjacent[e][s], fresh.Adjacent[e][s]) << e << "," << s;
+}
+
+TEST_F(Overlays, TheShownTreeAndClosureFollowEveryChangeOfTheGraph) {
+    // Both overlays are kept between passes while their inputs stay; each change below must give
+    // what a fresh build gives.
+    struct Case {
+        const char* name;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"a weight alone", [] { Work_Graph.Arcs[1].Weight = 50; }},
+        {"one arc end alone", [] { Work_Graph.Arcs[3].To = 4; }},
+        {"the vertex count", [] { Work_Graph.Nb_Vertices = 3; Work_Graph.Nb_Arcs = 2; }},
+        {"a position and a value only", [] { Work_Graph.Vertices[2].X = 300; Work_Graph.Vertices[2].Value = "v"; }},
+        {"the orientation", [] { Work_Graph.Oriented = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto graph = build_graph(4, {{1, 2, 3}, {2, 3, 4}, {1, 3, 5}, {3, 4, 6}});
+        Work_Graph = *graph;
+        Kruskal_Shown = Closure_Shown = 1;
+        run_pass();
+        c.change();
+        run_pass();
+        auto work = make_graph();
+        auto fresh = make_graph();
+        *work = Work_Graph;
+        BUILD_COVERING_TREE(*work, *fresh);
+        expect_same_overlay(Tree_Graph, *fresh);
+        *work = Work_Graph;
+        BUILD_CLOSURE(*work, *fresh);
+        expect_same_overlay(Closure_Graph, *fresh);
     }
 }
 
