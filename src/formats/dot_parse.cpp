@@ -1,0 +1,79 @@
+#include "formats/dot_parse.h"
+
+namespace {
+
+constexpr size_t MESSAGE_LIMIT = 200;
+// A broken scanner has always come back after one empty parse; a few more cost nothing.
+constexpr int RESET_ATTEMPTS = 8;
+
+// The parser's error hook takes no context: its messages gather here during one call.
+std::string Parser_Messages;
+
+int keep_message(char* text) {
+    if (Parser_Messages.size() < 64 * 1024) Parser_Messages += text;
+    return 0;
+}
+
+// The first "Error: ..." line, without its prefix and cut to a readable length.
+std::string first_error(const std::string& messages) {
+    static const std::string prefix = "Error: ";
+    const size_t at = messages.find(prefix);
+    if (at == std::string::npos) return "";
+    std::string line = messages.substr(at + prefix.size());
+    line = line.substr(0, line.find('\n'));
+    if (line.size() > MESSAGE_LIMIT) line = line.substr(0, MESSAGE_LIMIT) + "...";
+    return line;
+}
+
+struct Leftover {
+    int graphs = 0;
+    std::string error;  // the first error in what followed the graph
+};
+
+// Reads empty input until the parser gives nothing and reports nothing: the graphs and text left
+// from the last input are consumed and a broken scanner is reset.
+Leftover drain_parser() {
+    Leftover leftover;
+    for (int failures = 0; failures < RESET_ATTEMPTS;) {
+        Parser_Messages.clear();
+        agreseterrors();
+        Agraph_t* left = agmemread("");
+        if (left) {
+            agclose(left);
+            ++leftover.graphs;
+        } else if (agerrors() > 0) {
+            if (failures == 0 && leftover.error.empty()) leftover.error = first_error(Parser_Messages);
+            ++failures;
+        } else {
+            break;
+        }
+    }
+    return leftover;
+}
+
+}  // namespace
+
+Agraph_t* parse_dot_text(const std::string& text, std::string& error) {
+    Parser_Messages.clear();
+    const agusererrf previous = agseterrf(keep_message);
+    agreseterrors();
+    Agraph_t* graph = agmemread(text.c_str());
+    // Some failures (a parser stack overflow) still return a partial graph.
+    const bool failed = graph == nullptr || agerrors() > 0;
+    const std::string messages = Parser_Messages;
+    const Leftover leftover = drain_parser();
+    agseterrf(previous);
+    Parser_Messages.clear();
+    if (failed) {
+        error = first_error(messages);
+        if (error.empty()) error = "no graph in the file";
+    } else if (leftover.graphs > 0) {
+        error = "more than one graph in the file";
+    } else if (!leftover.error.empty()) {
+        error = leftover.error;
+    } else {
+        return graph;
+    }
+    if (graph) agclose(graph);
+    return nullptr;
+}
