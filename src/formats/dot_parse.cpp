@@ -1,5 +1,8 @@
 #include "formats/dot_parse.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr size_t MESSAGE_LIMIT = 200;
@@ -25,19 +28,42 @@ std::string first_error(const std::string& messages) {
     return line;
 }
 
+// The text as the parser's input, handed over in large pieces. Graphviz's own memory reader hands
+// it over line by line and forgets the lines after the graph; reading our own channel again after
+// the graph finds whatever follows it.
+struct TextChannel {
+    const std::string* text = nullptr;
+    size_t position = 0;
+};
+
+int read_channel(void* channel, char* buffer, int size) {
+    auto* input = static_cast<TextChannel*>(channel);
+    const size_t left = input->text->size() - input->position;
+    const size_t count = std::min(left, static_cast<size_t>(std::max(size, 0)));
+    std::memcpy(buffer, input->text->data() + input->position, count);
+    input->position += count;
+    return static_cast<int>(count);
+}
+
+Agdisc_t* text_discipline() {
+    static Agiodisc_t io = {read_channel, AgIoDisc.putstr, AgIoDisc.flush};
+    static Agdisc_t discipline = {&AgMemDisc, &AgIdDisc, &io};
+    return &discipline;
+}
+
 struct Leftover {
     int graphs = 0;
     std::string error;  // the first error in what followed the graph
 };
 
-// Reads empty input until the parser gives nothing and reports nothing: the graphs and text left
-// from the last input are consumed and a broken scanner is reset.
-Leftover drain_parser() {
+// Reads on until the parser gives nothing and reports nothing: the graphs and text that followed
+// the first graph are consumed, and a scanner broken by an error is reset.
+Leftover drain_parser(TextChannel& channel) {
     Leftover leftover;
     for (int failures = 0; failures < RESET_ATTEMPTS;) {
         Parser_Messages.clear();
         agreseterrors();
-        Agraph_t* left = agmemread("");
+        Agraph_t* left = agread(&channel, text_discipline());
         if (left) {
             agclose(left);
             ++leftover.graphs;
@@ -57,11 +83,16 @@ Agraph_t* parse_dot_text(const std::string& text, std::string& error) {
     Parser_Messages.clear();
     const agusererrf previous = agseterrf(keep_message);
     agreseterrors();
-    Agraph_t* graph = agmemread(text.c_str());
+    // The parser counts lines on from its last input until told of a new file.
+    agsetfile(nullptr);
+    TextChannel channel{&text, 0};
+    Agraph_t* graph = agread(&channel, text_discipline());
     // Some failures (a parser stack overflow) still return a partial graph.
     const bool failed = graph == nullptr || agerrors() > 0;
     const std::string messages = Parser_Messages;
-    const Leftover leftover = drain_parser();
+    // The rest of a refused file is not read.
+    if (failed) channel.position = text.size();
+    const Leftover leftover = drain_parser(channel);
     agseterrf(previous);
     Parser_Messages.clear();
     if (failed) {
