@@ -10,8 +10,9 @@
 // the graph's bb, or within the positions' own box when the graph has no bb. Nodes without a
 // usable pos are placed at random.
 //
-// Writing: every node carries its label (escaped as Graphviz reads labels) and a pinned pos, the
-// graph a bb holding them, weighted graphs a weight on every edge and other graphs only where it is
+// Writing: every node carries its label (escaped as Graphviz reads labels) and a pinned pos in
+// points, the graph a bb holding them and inputscale=72 (so that neato without -n keeps the same
+// picture), weighted graphs a weight on every edge and other graphs only where it is
 // not 1, so that writing and reading back gives the same graph.
 #pragma once
 

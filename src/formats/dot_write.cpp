@@ -80,7 +80,8 @@ std::string dot_text(const Graph& graph) {
     const bool oriented = graph.Oriented != 0;
     const Box box = picture_box(graph);
     std::string text = oriented ? "digraph {\n" : "graph {\n";
-    text += "\tgraph [bb=" +
+    // inputscale: positions are in points for neato and fdp too, not only for neato -n.
+    text += "\tgraph [inputscale=72, bb=" +
             quoted(decimal_text(box.left) + "," + decimal_text(box.top) + "," + decimal_text(box.right) + "," +
                    decimal_text(box.bottom));
     if (weighted_by_arcs(graph) != graph.Weighted)
