@@ -2,22 +2,12 @@
 #include "formats_fixture.h"
 #include "graphlib/editor_state.h"
 
-using formats_test::build;
 using formats_test::FormatFiles;
-using formats_test::GraphSpec;
-using tgf_test::expect_same_graph;
 
 namespace {
 
-struct DotCase {
-    const char* name;
-    std::string text;
-    GraphSpec expected;
-    int32_t refused_arcs = 0;
-};
-
 TEST_F(FormatFiles, DotFilesAsGraphvizMeansThem) {
-    const std::vector<DotCase> cases = {
+    const std::vector<formats_test::ReadCase> cases = {
         {"nodes in order of appearance, y mirrored within bb",
          "digraph G { bb=\"0,0,200,100\"; b [pos=\"10,20\"]; a [pos=\"30.5,40!\"]; a -> b; c [pos=\"1,2,3\"]; b -> c }",
          {1, 0, {{"", 10, 80}, {"", 30, 60}, {"", 1, 98}}, {{2, 1, 1}, {1, 3, 1}}}},
@@ -51,20 +41,7 @@ TEST_F(FormatFiles, DotFilesAsGraphvizMeansThem) {
          "strict graph { a -- b; a -- b }",
          {0, 0, {{"", 0, 0}, {"", 0, 0}}, {{1, 2, 1}}}},
     };
-    for (const DotCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto graph = make_graph();
-        ImportReport report;
-        const int32_t code = load_bytes(*graph, "g.dot", c.text, report);
-        ASSERT_NE(code, IMPORT_REFUSED) << report.Message;
-        EXPECT_EQ(report.Refused_Arcs, c.refused_arcs);
-        // Without positions the vertices were placed at random: only the rest is compared.
-        if (report.Random_Positions) {
-            EXPECT_EQ(code, IMPORT_RANDOM_POSITIONS);
-            for (int32_t i = 1; i <= graph->Nb_Vertices; ++i) graph->Vertices[i].X = graph->Vertices[i].Y = 0;
-        }
-        expect_same_graph(*build(c.expected), *graph);
-    }
+    for (const auto& c : cases) expect_read_as(c, "g.dot");
 }
 
 // A pos that is no pair of finite numbers counts as missing: that vertex alone goes at random.

@@ -46,12 +46,35 @@ inline std::unique_ptr<Graph> build(const GraphSpec& spec) {
     return graph;
 }
 
+// A file as another program writes it and the graph it must give.
+struct ReadCase {
+    const char* name;
+    std::string text;
+    GraphSpec expected;  // positions 0 where the file gives none
+    int32_t refused_arcs = 0;
+};
+
 class FormatFiles : public tgf_test::TgfFiles {
 protected:
     // Writes bytes to a file of that name in the folder and loads it by its extension.
     int32_t load_bytes(Graph& graph, const std::string& name, const std::string& bytes, ImportReport& report) {
         tgf_test::write_bytes(path(name), bytes);
         return LOADGRAPHFILE(graph, path(name), report);
+    }
+
+    void expect_read_as(const ReadCase& c, const std::string& file_name) {
+        SCOPED_TRACE(c.name);
+        auto graph = make_graph();
+        ImportReport report;
+        const int32_t code = load_bytes(*graph, file_name, c.text, report);
+        ASSERT_NE(code, IMPORT_REFUSED) << report.Message;
+        EXPECT_EQ(report.Refused_Arcs, c.refused_arcs);
+        // Vertices placed at random are compared for the rest only.
+        if (report.Random_Positions) {
+            EXPECT_EQ(code, IMPORT_RANDOM_POSITIONS);
+            for (int32_t i = 1; i <= graph->Nb_Vertices; ++i) graph->Vertices[i].X = graph->Vertices[i].Y = 0;
+        }
+        tgf_test::expect_same_graph(*build(c.expected), *graph);
     }
 };
 

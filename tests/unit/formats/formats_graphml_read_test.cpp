@@ -2,24 +2,14 @@
 // key defaults, any node ids, edges before the nodes they join.
 #include "formats_fixture.h"
 
-using formats_test::build;
 using formats_test::FormatFiles;
-using formats_test::GraphSpec;
-using tgf_test::expect_same_graph;
 
 namespace {
-
-struct GraphmlCase {
-    const char* name;
-    std::string text;
-    GraphSpec expected;
-    int32_t refused_arcs = 0;
-};
 
 const std::string HEADER = "<?xml version='1.0' encoding='utf-8'?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n";
 
 TEST_F(FormatFiles, GraphmlFilesAsOtherProgramsWriteThem) {
-    const std::vector<GraphmlCase> cases = {
+    const std::vector<formats_test::ReadCase> cases = {
         {"keys named d0, d1... by attr.name",
          HEADER + "<key id=\"d0\" for=\"node\" attr.name=\"label\" attr.type=\"string\"/>"
                   "<key id=\"d1\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
@@ -54,14 +44,7 @@ TEST_F(FormatFiles, GraphmlFilesAsOtherProgramsWriteThem) {
          {0, 1, {{" ", 1, 1}, {"caf\xc3\xa9", 2, 2}, {"0123456789", 3, 3}}, {{1, 2, 1}}},
          2},
     };
-    for (const GraphmlCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto graph = make_graph();
-        ImportReport report;
-        ASSERT_EQ(load_bytes(*graph, "g.GraphML", c.text, report), IMPORT_LOADED) << report.Message;
-        EXPECT_EQ(report.Refused_Arcs, c.refused_arcs);
-        expect_same_graph(*build(c.expected), *graph);
-    }
+    for (const auto& c : cases) expect_read_as(c, "g.GraphML");
 }
 
 // Only x and y together, both finite, place a vertex; the others go at random.
