@@ -20,6 +20,10 @@ Commands:
   update TEXTFILE BASEFILE  load BASEFILE, then TEXTFILE over it keeping positions and flags,
                             as the text view's update does: {"code": C, "graph": G}
   save IN OUT               load IN and write it to OUT and OUT.Coord: {"code": C}
+  convert IN OUT            load IN and write it to OUT, each in the format of its extension
+                            (.tgf with its .Coord, .dot or .gv, .graphml): {"vertices": N,
+                            "arcs": M, "refused_arcs": K, "random_positions": B}; a file that
+                            cannot be read or is refused is an error
   floyd FILE FROM TO        shortest path, weights counting: {"found": true, "path": [...]}
                             or {"found": false, "message": "..."}
   tree FILE                 Kruskal covering tree: {"graph": G}
@@ -75,6 +79,7 @@ int dispatch(const std::string& command, const Operands& operands) {
     if (command == "load") return run_load(operands);
     if (command == "update") return run_update(operands);
     if (command == "save") return run_save(operands);
+    if (command == "convert") return run_convert(operands);
     if (command == "floyd") return run_floyd(operands);
     if (command == "tree") return run_tree(operands);
     if (command == "closure") return run_closure(operands);

@@ -8,6 +8,9 @@ int run_load(const Operands& operands);    // load FILE
 int run_update(const Operands& operands);  // update TEXTFILE BASEFILE
 int run_save(const Operands& operands);    // save IN OUT
 
+// Exchange formats (tool_convert.cpp).
+int run_convert(const Operands& operands);  // convert IN OUT
+
 // Algorithms on a loaded graph (tool_graph_commands.cpp).
 int run_floyd(const Operands& operands);    // floyd FILE FROM TO
 int run_tree(const Operands& operands);     // tree FILE

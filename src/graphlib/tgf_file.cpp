@@ -12,9 +12,8 @@
 #include <memory>
 
 #include "core/number.h"
-#include "core/random.h"
-#include "graphlib/editor_state.h"
 #include "graphlib/graph.h"
+#include "graphlib/random_position.h"
 #include "platform/safe_file.h"
 
 namespace {
@@ -287,12 +286,6 @@ void read_coordinates(const std::string& path, Coordinates& coordinates) {
 
 // ---------------------------------------------------------------------------------------------
 // Placement
-
-void place_at_random(Vertex& vertex) {
-    // The margin is taken once: positions lie between 50 and the canvas size.
-    vertex.X = round_nearest(50 + random_uniform() * (Canvas_Width - 50));
-    vertex.Y = round_nearest(50 + random_uniform() * (Canvas_Height - 50));
-}
 
 // Mode 1. Returns false when positions had to be drawn at random; sets fault for a line beyond 150.
 bool place_from_file(Graph& graph, const std::string& file_name, bool& fault) {

@@ -31,10 +31,8 @@ inline std::string shell_quoted(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs orvane-tool with the arguments; its two output streams pass through files in the folder.
-inline ToolRun run_tool(const std::string& folder, const std::vector<std::string>& args) {
-    std::string command = shell_quoted(ORVANE_TOOL);
-    for (const std::string& a : args) command += " " + shell_quoted(a);
+// Runs a shell command; its two output streams pass through files in the folder.
+inline ToolRun run_command(const std::string& folder, std::string command) {
     command += " >" + shell_quoted(folder + "/out") + " 2>" + shell_quoted(folder + "/err") + " </dev/null";
     const int raw = std::system(command.c_str());
     ToolRun result;
@@ -42,6 +40,13 @@ inline ToolRun run_tool(const std::string& folder, const std::vector<std::string
     result.out = read_file(folder + "/out");
     result.err = read_file(folder + "/err");
     return result;
+}
+
+// Runs orvane-tool with the arguments.
+inline ToolRun run_tool(const std::string& folder, const std::vector<std::string>& args) {
+    std::string command = shell_quoted(ORVANE_TOOL);
+    for (const std::string& a : args) command += " " + shell_quoted(a);
+    return run_command(folder, command);
 }
 
 // A fresh temporary folder for each test, removed with everything in it afterwards.

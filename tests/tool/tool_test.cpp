@@ -177,6 +177,26 @@ TEST_F(Tool, SaveWritesBothFilesOrReportsWhy) {
     EXPECT_EQ(read_file(out), read_file(DATA + "valid/triangle.tgf"));
 }
 
+// Through every format and back: the same TGF file, positions and flags included.
+TEST_F(Tool, ConvertGoesThroughEveryFormatAndBack) {
+    const std::string triangle = DATA + "valid/triangle.tgf";
+    const std::string counts = R"({"vertices": 3, "arcs": 3, "refused_arcs": 0, "random_positions": false})" "\n";
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {triangle, "a.dot"}, {"a.dot", "b.GraphML"}, {"b.GraphML", "c.gv"}, {"c.gv", "d.tgf"}};
+    for (const auto& [in, out] : steps) {
+        const ToolRun r = run({"convert", in == triangle ? in : folder + "/" + in, folder + "/" + out});
+        EXPECT_EQ(r.status, 0) << in << " " << r.err;
+        EXPECT_EQ(r.out, counts) << in;
+    }
+    EXPECT_EQ(read_file(folder + "/d.tgf"), read_file(triangle));
+    EXPECT_EQ(read_file(folder + "/d.tgf.Coord"), read_file(triangle + ".Coord"));
+
+    const std::string dot = write("loose.dot", "digraph { a -> b; b -> a; a -> b [weight=2]; c }");
+    const ToolRun r = run({"--seed", "3", "convert", dot, folder + "/loose.tgf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, R"({"vertices": 3, "arcs": 1, "refused_arcs": 2, "random_positions": true})" "\n");
+}
+
 struct AnswerCase {
     std::vector<std::string> args;
     std::string out;
@@ -238,6 +258,11 @@ TEST_F(Tool, ErrorsGoToStandardErrorWithStatus2) {
         {"--canvas", "640", "load", triangle},
         {"--bogus", "load", triangle},
         {"load", triangle, "--seed"},
+        {"convert", triangle},
+        {"convert", triangle, folder + "/out.txt"},
+        {"convert", folder + "/missing.dot", folder + "/out.tgf"},
+        {"convert", DATA + "invalid/empty.tgf", folder + "/out.dot"},
+        {"convert", triangle, folder + "/no-such-folder/out.graphml"},
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
@@ -252,7 +277,7 @@ TEST_F(Tool, HelpListsEveryCommand) {
     std::string command = std::string("'") + ORVANE_TOOL + "' --help >'" + folder + "/help'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string help = read_file(folder + "/help");
-    for (const char* name : {"load", "update", "save", "floyd", "tree", "closure", "euler", "degree", "dist", "--seed", "--canvas"})
+    for (const char* name : {"load", "update", "save", "floyd", "tree", "closure", "euler", "degree", "dist", "convert", "--seed", "--canvas"})
         EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

@@ -1,0 +1,28 @@
+// convert: a graph file of one format written in another, each chosen by its extension.
+#include <string>
+
+#include "core/number.h"
+#include "formats/graph_file.h"
+#include "graphlib/graph.h"
+#include "tool_commands.h"
+
+int run_convert(const Operands& operands) {
+    if (!check_operands(operands, 2, "convert IN OUT")) return EXIT_ERROR;
+    const std::string& in = operands[0];
+    const std::string& out = operands[1];
+    // Both names are checked before anything is read or written.
+    for (const std::string& name : {in, out})
+        if (graph_format_of(name) == GraphFormat::unknown)
+            return report_error(name + ": unknown file type (.tgf, .dot, .gv or .graphml)");
+    auto graph = make_graph();
+    ImportReport report;
+    const int32_t code = LOADGRAPHFILE(*graph, in, report);
+    if (code == IMPORT_CANNOT_OPEN) return report_error("cannot open " + in + ": " + report.Message);
+    if (code == IMPORT_REFUSED) return report_error(in + ": " + report.Message);
+    std::string error;
+    if (!SAVEGRAPHFILE(*graph, out, &error)) return report_error("cannot save " + out + ": " + error);
+    print_json("{\"vertices\": " + decimal_text(graph->Nb_Vertices) + ", \"arcs\": " + decimal_text(graph->Nb_Arcs) +
+               ", \"refused_arcs\": " + decimal_text(report.Refused_Arcs) +
+               ", \"random_positions\": " + (report.Random_Positions ? "true" : "false") + "}");
+    return EXIT_DONE;
+}
