@@ -35,6 +35,20 @@ bool parse_integer_operand(const std::string& text, int64_t& value) {
     return false;
 }
 
+bool parse_side_option(const Operands& operands, size_t& i, int64_t max_side, int64_t& side) {
+    const std::string& option = operands[i];
+    if (i + 1 >= operands.size()) {
+        report_error(option + " needs a value (see --help)");
+        return false;
+    }
+    if (!parse_integer_operand(operands[++i], side)) return false;
+    if (side < 1 || side > max_side) {
+        report_error(option + " out of range 1.." + decimal_text(max_side) + ": " + operands[i]);
+        return false;
+    }
+    return true;
+}
+
 int report_cannot_open(const std::string& file) {
     std::string reason = "not a regular file";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
