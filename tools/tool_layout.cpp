@@ -33,16 +33,9 @@ bool parse_request(const Operands& operands, LayoutRequest& request) {
         } else if (word == "--height") {
             if (!parse_side_option(operands, i, MAX_SIDE, request.height)) return false;
         } else if (word == "--engine") {
-            if (i + 1 >= operands.size()) {
-                report_error("--engine needs a value (see --help)");
-                return false;
-            }
-            request.engine_text = operands[++i];
-        } else if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
-            report_error("unknown option " + word + " (see --help)");
+            if (!parse_text_option(operands, i, request.engine_text)) return false;
+        } else if (!add_positional(word, positional)) {
             return false;
-        } else {
-            positional.push_back(word);
         }
     }
     if (!check_operands(positional, 2, USAGE)) return false;

@@ -65,16 +65,9 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
             if (!parse_integer_operand(operands[++i], request.from)) return false;
             if (!parse_integer_operand(operands[++i], request.to)) return false;
         } else if (word == "--font") {
-            if (i + 1 >= operands.size()) {
-                report_error("--font needs a file (see --help)");
-                return false;
-            }
-            request.font = operands[++i];
-        } else if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
-            report_error("unknown option " + word + " (see --help)");
+            if (!parse_text_option(operands, i, request.font)) return false;
+        } else if (!add_positional(word, positional)) {
             return false;
-        } else {
-            positional.push_back(word);
         }
     }
     if (!check_operands(positional, 2, USAGE)) return false;

@@ -83,7 +83,7 @@ TEST_F(ToolLayout, EngineByTitleOnACanvasOfGivenSize) {
 TEST_F(ToolLayout, BadRequestsAreErrorsWithStatus2) {
     const std::string triangle = DATA + "valid/triangle.tgf";
     const std::string out = folder + "/out.tgf";
-    const std::vector<std::vector<std::string>> cases = {
+    expect_errors({
         {"layout", triangle, out, "--engine", "spring"},
         {"layout", triangle, out, "--engine", "sfdp"},
         {"layout", triangle, out},
@@ -98,15 +98,7 @@ TEST_F(ToolLayout, BadRequestsAreErrorsWithStatus2) {
         {"layout", folder + "/missing.tgf", out, "--engine", "neato"},
         {"layout", DATA + "invalid/empty.tgf", out, "--engine", "neato"},
         {"layout", triangle, folder + "/no-such-folder/out.tgf", "--engine", "neato"},
-    };
-    for (const auto& args : cases) {
-        const ToolRun r = run(args);
-        std::string shown;
-        for (const auto& a : args) shown += a + " ";
-        EXPECT_EQ(r.status, 2) << shown;
-        EXPECT_EQ(r.out, "") << shown;
-        EXPECT_EQ(r.err.rfind("orvane-tool: ", 0), 0u) << shown << r.err;
-    }
+    });
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
