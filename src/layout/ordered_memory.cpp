@@ -11,7 +11,7 @@ namespace {
 
 // Reserved, not committed: only the pages a graph touches cost memory. A layout of the largest
 // graph uses well under a megabyte per graph; past the end, allocations fall back on the heap.
-constexpr size_t REGION_SIZE = size_t{64} << 20;
+constexpr size_t REGION_SIZE = size_t{16} << 20;
 constexpr size_t ALIGNMENT = 16;
 
 // The head of a region, at its start. The first block handed out is the graph's closure record,
@@ -46,13 +46,13 @@ void* open_memory(Agdisc_t*) {
 // Fresh pages are zero and nothing is handed out twice, so region memory needs no clearing.
 void* allocate(void* state, size_t size) {
     auto* region = static_cast<Region*>(state);
-    if (region && size <= static_cast<size_t>(region->end - region->next)) {
+    const size_t rounded = (std::max<size_t>(size, 1) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    if (region && rounded <= static_cast<size_t>(region->end - region->next)) {
         char* block = region->next;
-        region->next += (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
-        region->next = std::min(region->next, region->end);
+        region->next += rounded;
         return block;
     }
-    return std::calloc(1, size == 0 ? 1 : size);
+    return std::calloc(1, std::max<size_t>(size, 1));
 }
 
 void* resize(void* state, void* block, size_t old_size, size_t size) {
@@ -61,7 +61,7 @@ void* resize(void* state, void* block, size_t old_size, size_t size) {
         if (moved) std::memcpy(moved, block, std::min(old_size, size));
         return moved;
     }
-    auto* grown = static_cast<char*>(std::realloc(block, size == 0 ? 1 : size));
+    auto* grown = static_cast<char*>(std::realloc(block, std::max<size_t>(size, 1)));
     if (grown && size > old_size) std::memset(grown + old_size, 0, size - old_size);
     return grown;
 }
