@@ -179,6 +179,25 @@ TEST(Layout, ExtremeWeightsDoNotSquashTheRest) {
     }
 }
 
+TEST(Layout, DamagedRecordsAreReadWithinTheirArrays) {
+    // Arcs to slots out of use and counts beyond the arrays, as no loader makes them.
+    auto graph = build_graph(3, {{1, 2}, {2, 3}});
+    graph->Arcs[3] = {2, 9, 1};
+    graph->Arcs[4] = {0, 1, 1};
+    graph->Arcs[5] = {-4, 2, 1};
+    graph->Nb_Arcs = 5;
+    for (const LayoutEngine engine : LAYOUT_ENGINES) {
+        SCOPED_TRACE(layout_engine_name(engine));
+        EXPECT_TRUE(LAYOUT_GRAPH(*graph, engine, 622, 484, MARGIN, nullptr));
+        EXPECT_GE(closest_pair(*graph), 20.0);
+    }
+    auto overfull = make_graph();
+    overfull->Nb_Vertices = MAX_VERTEX + 7;
+    overfull->Nb_Arcs = MAX_ARC + 7;
+    EXPECT_TRUE(LAYOUT_GRAPH(*overfull, LayoutEngine::SPRING, 622, 484, MARGIN, nullptr));
+    EXPECT_GE(overfull->Vertices[MAX_VERTEX].X, MARGIN);
+}
+
 TEST(Layout, NothingToPlaceIsLeftAsItIs) {
     for (const int32_t count : {0, 1}) {
         const auto graph = build_graph(count, {});
