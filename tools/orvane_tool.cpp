@@ -46,6 +46,12 @@ Commands:
                             after the command: --width W --height H (default 622x484), --tree,
                             --closure, --path FROM TO, --font FILE (default Data/Font.bmp here,
                             else the project's own)
+  layout FILE OUT.tgf --engine E [--width W --height H]
+                            lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
+                            twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of
+                            W x H pixels (default 622x484), keeping every vertex 28 pixels (its
+                            radius 8 and 20 for its labels) inside each edge, and save it to OUT.tgf
+                            and OUT.tgf.Coord: {"engine", "width", "height", "margin", "graph": G}
 
 Options:
   --seed N                  seed the random generator (default: from the clock)
@@ -89,6 +95,7 @@ int dispatch(const std::string& command, const Operands& operands) {
     if (command == "render") return run_render(operands);
     if (command == "raster") return run_raster(operands);
     if (command == "rearrange") return run_rearrange(operands);
+    if (command == "layout") return run_layout(operands);
     return report_error("unknown command \"" + command + "\" (see --help)");
 }
 
@@ -116,7 +123,8 @@ int main(int argc, char** argv) {
             seeded = true;
             continue;
         }
-        const bool render_option = !words.empty() && words.front() == "render";  // render reads its own
+        // render and layout read their own
+        const bool render_option = !words.empty() && (words.front() == "render" || words.front() == "layout");
         const bool raster_option = !words.empty() && (words.front() == "raster" || words.front() == "rearrange");
         if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && !render_option && !raster_option)
             return report_error("unknown option " + arg + " (see --help)");

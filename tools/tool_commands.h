@@ -25,3 +25,6 @@ int run_rearrange(const Operands& operands);  // rearrange FILE OUT [--spacing S
 
 // A picture of the canvas (tool_render.cpp).
 int run_render(const Operands& operands);  // render FILE OUT.png [options]
+
+// Automatic layout through Graphviz (tool_layout.cpp).
+int run_layout(const Operands& operands);  // layout FILE OUT.tgf --engine E [--width W --height H]

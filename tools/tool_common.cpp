@@ -35,6 +35,35 @@ bool parse_integer_operand(const std::string& text, int64_t& value) {
     return false;
 }
 
+bool parse_text_option(const Operands& operands, size_t& i, std::string& text) {
+    if (i + 1 >= operands.size()) {
+        report_error(operands[i] + " needs a value (see --help)");
+        return false;
+    }
+    text = operands[++i];
+    return true;
+}
+
+bool add_positional(const std::string& word, Operands& positional) {
+    if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
+        report_error("unknown option " + word + " (see --help)");
+        return false;
+    }
+    positional.push_back(word);
+    return true;
+}
+
+bool parse_side_option(const Operands& operands, size_t& i, int64_t max_side, int64_t& side) {
+    const std::string option = operands[i];
+    std::string text;
+    if (!parse_text_option(operands, i, text) || !parse_integer_operand(text, side)) return false;
+    if (side < 1 || side > max_side) {
+        report_error(option + " out of range 1.." + decimal_text(max_side) + ": " + text);
+        return false;
+    }
+    return true;
+}
+
 int report_cannot_open(const std::string& file) {
     std::string reason = "not a regular file";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

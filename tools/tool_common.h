@@ -26,6 +26,18 @@ bool check_operands(const Operands& operands, size_t count, const char* usage);
 // A whole decimal integer (optional sign); reports and returns false for anything else.
 bool parse_integer_operand(const std::string& text, int64_t& value);
 
+// The value of the option at operands[i]; i moves onto it. Reports and returns false when it is
+// missing.
+bool parse_text_option(const Operands& operands, size_t& i, std::string& text);
+
+// Adds word to the positional operands, unless it is an option (--...) the command does not know:
+// that is reported, and false.
+bool add_positional(const std::string& word, Operands& positional);
+
+// The value of the option at operands[i], a whole number of pixels within 1..max_side; i moves onto
+// the value. Reports and returns false when the value is missing, not a whole number or out of range.
+bool parse_side_option(const Operands& operands, size_t& i, int64_t max_side, int64_t& side);
+
 // Loads file with coordinates (mode 1) into graph. Anything but a clean load (codes 1 and 5) is
 // reported on standard error; then the caller returns EXIT_ERROR.
 bool load_graph_or_report(const std::string& file, Graph& graph);

@@ -44,27 +44,14 @@ std::string default_font() {
     return std::string(ORVANE_RUNTIME_DIR) + "/Data/Font.bmp";
 }
 
-bool parse_side(const Operands& operands, size_t& i, int64_t& side) {
-    if (i + 1 >= operands.size()) {
-        report_error(operands[i] + " needs a value (see --help)");
-        return false;
-    }
-    if (!parse_integer_operand(operands[++i], side)) return false;
-    if (side < 1 || side > OFFSCREEN_MAX_SIDE) {
-        report_error("picture side out of range 1.." + decimal_text(OFFSCREEN_MAX_SIDE) + ": " + operands[i]);
-        return false;
-    }
-    return true;
-}
-
 bool parse_request(const Operands& operands, RenderRequest& request) {
     Operands positional;
     for (size_t i = 0; i < operands.size(); ++i) {
         const std::string& word = operands[i];
         if (word == "--width") {
-            if (!parse_side(operands, i, request.width)) return false;
+            if (!parse_side_option(operands, i, OFFSCREEN_MAX_SIDE, request.width)) return false;
         } else if (word == "--height") {
-            if (!parse_side(operands, i, request.height)) return false;
+            if (!parse_side_option(operands, i, OFFSCREEN_MAX_SIDE, request.height)) return false;
         } else if (word == "--tree") {
             request.tree = true;
         } else if (word == "--closure") {
@@ -78,16 +65,9 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
             if (!parse_integer_operand(operands[++i], request.from)) return false;
             if (!parse_integer_operand(operands[++i], request.to)) return false;
         } else if (word == "--font") {
-            if (i + 1 >= operands.size()) {
-                report_error("--font needs a file (see --help)");
-                return false;
-            }
-            request.font = operands[++i];
-        } else if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
-            report_error("unknown option " + word + " (see --help)");
+            if (!parse_text_option(operands, i, request.font)) return false;
+        } else if (!add_positional(word, positional)) {
             return false;
-        } else {
-            positional.push_back(word);
         }
     }
     if (!check_operands(positional, 2, USAGE)) return false;

@@ -85,7 +85,7 @@ TEST_F(ToolRaster, RearrangeMovesVerticesAndSavesThem) {
 TEST_F(ToolRaster, BadRequestsAreErrorsWithStatus2) {
     const std::string triangle = DATA + "valid/triangle.tgf";
     const std::string png = folder + "/x.png";
-    const std::vector<std::vector<std::string>> cases = {
+    expect_errors({
         {"raster", triangle},
         {"raster", triangle, png, "extra"},
         {"raster", triangle, png, "--passes", "2"},
@@ -102,15 +102,7 @@ TEST_F(ToolRaster, BadRequestsAreErrorsWithStatus2) {
         {"rearrange", triangle, folder + "/o.tgf", "--spacing", "nan"},
         {"rearrange", triangle, folder + "/o.tgf", "--spacing", "8px"},
         {"rearrange", triangle, folder + "/no-such-folder/o.tgf"},
-    };
-    for (const auto& args : cases) {
-        const ToolRun r = run(args);
-        std::string shown;
-        for (const auto& a : args) shown += a + " ";
-        EXPECT_EQ(r.status, 2) << shown;
-        EXPECT_EQ(r.out, "") << shown;
-        EXPECT_NE(r.err.find("orvane-tool: "), std::string::npos) << shown;
-    }
+    });
     EXPECT_FALSE(std::filesystem::exists(png));
     EXPECT_FALSE(std::filesystem::exists(folder + "/o.tgf"));
 }

@@ -104,7 +104,7 @@ TEST_F(ToolRender, SizeAndMissingPath) {
 }
 
 TEST_F(ToolRender, ErrorsWriteNoPicture) {
-    const std::vector<std::vector<std::string>> cases = {
+    expect_errors({
         {"render", square},
         {"render", square, png, "extra"},
         {"render", square, png, "--width", "0"},
@@ -117,16 +117,8 @@ TEST_F(ToolRender, ErrorsWriteNoPicture) {
         {"render", square, png, "--font", square},
         {"render", folder + "/missing.tgf", png},
         {"render", square, folder + "/no-such-folder/out.png"},
-    };
-    for (const auto& args : cases) {
-        const ToolRun r = run(args);
-        std::string shown;
-        for (const auto& a : args) shown += a + " ";
-        EXPECT_EQ(r.status, 2) << shown;
-        EXPECT_EQ(r.out, "") << shown;
-        EXPECT_NE(r.err.find("orvane-tool: "), std::string::npos) << shown;
-        EXPECT_FALSE(std::filesystem::exists(png)) << shown;
-    }
+    });
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 }  // namespace

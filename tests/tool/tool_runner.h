@@ -65,6 +65,19 @@ protected:
 
     ToolRun run(const std::vector<std::string>& args) { return run_tool(folder, args); }
 
+    // Runs each request and expects it refused as an error: status 2, nothing on standard output,
+    // a message on standard error.
+    void expect_errors(const std::vector<std::vector<std::string>>& requests) {
+        for (const auto& args : requests) {
+            const ToolRun r = run(args);
+            std::string shown;
+            for (const auto& a : args) shown += a + " ";
+            EXPECT_EQ(r.status, 2) << shown;
+            EXPECT_EQ(r.out, "") << shown;
+            EXPECT_EQ(r.err.rfind("orvane-tool: ", 0), 0u) << shown << r.err;
+        }
+    }
+
     // Writes a file in the folder and returns its path.
     std::string write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
