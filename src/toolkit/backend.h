@@ -19,6 +19,7 @@ int32_t backend_alarm(std::string_view title, std::string_view text, std::string
 FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                                std::string_view filter_info, const std::string& directory);
 void backend_help(const std::string& path);
+std::string backend_help_text();
 void backend_loop_step();
 bool backend_gl_make_current(Widget canvas);
 void backend_gl_swap_buffers(Widget canvas);

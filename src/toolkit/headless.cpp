@@ -66,6 +66,7 @@ FileChoice backend_file_dialog(FileDialogKind, std::string_view title, std::stri
 }
 
 void backend_help(const std::string& path) { record("help", 0, "", path); }
+std::string backend_help_text() { return {}; }
 
 void backend_loop_step() {
     record("loop_step", 0, "", "");

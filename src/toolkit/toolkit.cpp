@@ -103,6 +103,8 @@ void tk_help(const std::string& path) {
     backend_help(local);
 }
 
+std::string tk_help_text() { return backend_help_text(); }
+
 void tk_loop_step() { backend_loop_step(); }
 
 bool tk_gl_make_current(Widget canvas) {

@@ -105,6 +105,8 @@ FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::stri
                           std::string_view filter_info, const std::string& directory);
 // Shows a local HTML page in a help window beside the editor (a backslash in path is a separator).
 void tk_help(const std::string& path);
+// What the help window shows, as plain text; empty while it is not shown (or has no display).
+std::string tk_help_text();
 
 // Handles the events waiting now, running their callbacks, and returns.
 void tk_loop_step();

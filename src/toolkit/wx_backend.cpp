@@ -62,6 +62,11 @@ struct HeldKeyFilter : wxEventFilter {
 };
 HeldKeyFilter Held_Keys;
 
+void forget_best_sizes(wxWindow* window) {
+    window->InvalidateBestSize();
+    for (wxWindow* child : window->GetChildren()) forget_best_sizes(child);
+}
+
 }  // namespace
 
 void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
@@ -178,6 +183,10 @@ void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
     wxSize size = window->GetSize();
     window->Move(position(x, area.x, area.width, size.x), position(y, area.y, area.height, size.y));
     window->Show();
+    // Only a shown window knows the true sizes of its parts (a framed box's borders, its title):
+    // measure them again and fit the window around them.
+    forget_best_sizes(window);
+    if (window->GetSizer()) window->GetSizer()->SetSizeHints(window);
     window->Raise();
 }
 

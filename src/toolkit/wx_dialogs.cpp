@@ -1,6 +1,7 @@
 // The wxWidgets backend: message boxes, questions, file dialogs and the help window.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/ffile.h>
 #include <wx/html/htmlwin.h>
 
 #include "toolkit/backend.h"
@@ -38,11 +39,50 @@ FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std:
     return {true, from_wx(dialog.GetPath())};
 }
 
+namespace {
+
+// The page shown and the folder its relative links start from.
+wxFileName Help_Page;
+
+// Shows a local page from its text. Loading it by name would let the system's MIME table decide how
+// to show it, and Debian's maps ".htm" to a type the view shows as source.
+void show_help_page(const wxFileName& page, const wxString& anchor) {
+    wxFFile file(page.GetFullPath(), "rb");
+    wxString text;
+    if (!page.FileExists() || !file.IsOpened() || !file.ReadAll(&text, wxConvAuto())) {
+        Help_View->SetPage("<html><body><p>The help page " + page.GetFullPath() + " could not be found.</p></body></html>");
+        return;
+    }
+    Help_Page = page;
+    Help_View->SetPage(text);
+    if (!anchor.empty()) Help_View->LoadPage("#" + anchor);  // a "#" location only scrolls
+}
+
+// Links inside the page (to an anchor, or to another local page) are followed here, the same way;
+// anything else goes to the desktop's browser.
+void follow_link(wxHtmlLinkEvent& event) {
+    const wxString href = event.GetLinkInfo().GetHref();
+    const wxString anchor = href.AfterFirst('#');
+    const wxString target = href.BeforeFirst('#');
+    if (target.empty()) {
+        Help_View->LoadPage("#" + anchor);
+    } else if (target.Contains("://") && !target.StartsWith("file://")) {
+        wxLaunchDefaultBrowser(href);
+    } else {
+        wxFileName page(target.StartsWith("file://") ? target.Mid(7) : target);
+        if (page.IsRelative()) page.MakeAbsolute(Help_Page.GetPath());
+        show_help_page(page, anchor);
+    }
+}
+
+}  // namespace
+
 void backend_help(const std::string& path) {
     if (!wxTheApp) return;
     if (!Help_Frame) {
         Help_Frame = new wxFrame(main_frame(), wxID_ANY, "Help", wxDefaultPosition, wxSize(640, 520));
         Help_View = new wxHtmlWindow(Help_Frame);
+        Help_View->Bind(wxEVT_HTML_LINK_CLICKED, follow_link);
         // Closing the help window keeps it for the next time.
         Help_Frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
             if (event.CanVeto()) {
@@ -62,12 +102,14 @@ void backend_help(const std::string& path) {
             event.Skip();
         });
     }
-    wxFileName file(to_wx(path));
-    file.MakeAbsolute();
-    if (file.FileExists())
-        Help_View->LoadPage(file.GetFullPath());
-    else
-        Help_View->SetPage("<html><body><p>The help page " + file.GetFullPath() + " could not be found.</p></body></html>");
+    wxFileName page(to_wx(path));
+    page.MakeAbsolute();
+    show_help_page(page, "");
     Help_Frame->Show();
     Help_Frame->Raise();
+}
+
+std::string backend_help_text() {
+    if (!Help_Frame || !Help_View || !Help_Frame->IsShown()) return {};
+    return from_wx(Help_View->ToText());
 }

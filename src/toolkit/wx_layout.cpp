@@ -97,6 +97,18 @@ wxBitmap bitmap_of(std::string_view name) {
     return wxBitmap(wxImage(image->Width, image->Height, rgb, alpha));
 }
 
+// A control whose size changed (a new title or image): every box around it is measured again and
+// the window laid out, so a frame shrinks or grows with it instead of keeping its old width.
+void lay_out_again(wxWindow* window) {
+    for (wxWindow* w = window; w; w = w->GetParent()) {
+        w->InvalidateBestSize();
+        if (w->IsTopLevel()) {
+            w->Layout();
+            return;
+        }
+    }
+}
+
 void add_to_sizer(Widget widget, wxSizer* sizer, int orientation, wxWindow* window, wxSizer* inner) {
     Expand e = expand_of(widget);
     bool along = orientation == wxHORIZONTAL ? e.Horizontal : e.Vertical;
@@ -109,6 +121,29 @@ void add_to_sizer(Widget widget, wxSizer* sizer, int orientation, wxWindow* wind
 }
 
 void build_children(Widget parent, wxWindow* window, wxSizer* sizer, int orientation);
+
+// A box's GAP: pixels between two of its children.
+void space_children(Widget widget, wxBoxSizer* box, int orientation) {
+    long gap = 0;
+    if (!to_wx(attribute_or(widget, "GAP", "0")).ToLong(&gap) || gap <= 0) return;
+    const wxSizerItemList& items = box->GetChildren();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it == items.begin() || (*it)->IsSpacer()) continue;
+        (*it)->SetBorder(static_cast<int>(std::min(gap, 100L)));
+        (*it)->SetFlag((*it)->GetFlag() | (orientation == wxHORIZONTAL ? wxLEFT : wxTOP));
+    }
+}
+
+// A box's MARGIN ("WxH": pixels left and right, above and below its children), as sizers around it.
+wxSizer* with_margin(Widget widget, wxSizer* box) {
+    const wxSize margin = read_size(attribute_or(widget, "MARGIN", ""));
+    if (margin.x <= 0 && margin.y <= 0) return box;
+    auto* across = new wxBoxSizer(wxHORIZONTAL);
+    across->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, std::clamp(margin.x, 0, 100));
+    auto* around = new wxBoxSizer(wxVERTICAL);
+    around->Add(across, 1, wxEXPAND | wxTOP | wxBOTTOM, std::clamp(margin.y, 0, 100));
+    return around;
+}
 
 wxWindow* build_control(Widget widget, wxWindow* parent) {
     const WidgetRecord& record = widget_record(widget);
@@ -134,8 +169,14 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
             box->Bind(wxEVT_CHECKBOX, [widget](wxCommandEvent&) { deliver_action(widget); });
             return box;
         }
-        case WidgetKind::List:
-            return new wxListBox(parent, wxID_ANY);
+        case WidgetKind::List: {
+            // Tall enough for three items (the panels' count) without a scroll bar: GTK's own
+            // measure leaves the last one half hidden and complains of the bar it cannot fit.
+            auto* list = new wxListBox(parent, wxID_ANY);
+            constexpr int ROW_PADDING = 10;  // a GTK list row's padding and focus line around the text
+            list->SetMinSize(wxSize(-1, 3 * (list->GetCharHeight() + ROW_PADDING)));
+            return list;
+        }
         case WidgetKind::Text: {
             auto* text = new wxTextCtrl(parent, wxID_ANY);
             return text;
@@ -174,7 +215,8 @@ void build_widget(Widget widget, wxWindow* parent, wxSizer* sizer, int orientati
             int inner_orientation = record.Kind == WidgetKind::HBox ? wxHORIZONTAL : wxVERTICAL;
             auto* box = new wxBoxSizer(inner_orientation);
             build_children(widget, parent, box, inner_orientation);
-            add_to_sizer(widget, sizer, orientation, nullptr, box);
+            space_children(widget, box, inner_orientation);
+            add_to_sizer(widget, sizer, orientation, nullptr, with_margin(widget, box));
             return;
         }
         case WidgetKind::Radio:
@@ -365,15 +407,13 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
     } else if (name == "TITLE") {
         if (kind == WidgetKind::Button || kind == WidgetKind::Toggle || kind == WidgetKind::Label) {
             window->SetLabel(to_wx(value));
-            window->InvalidateBestSize();
-            if (window->GetParent()) window->GetParent()->Layout();
+            lay_out_again(window);
         }
     } else if (name == "IMAGE" && kind == WidgetKind::Button) {
         auto* button = static_cast<wxButton*>(window);
         wxBitmap bitmap = bitmap_of(value);
         if (bitmap.IsOk()) button->SetBitmap(bitmap, wxLEFT);
-        button->InvalidateBestSize();
-        if (window->GetParent()) window->GetParent()->Layout();
+        lay_out_again(window);
     } else if (name == "VALUE") {
         if (kind == WidgetKind::Text || kind == WidgetKind::MultiLine) {
             static_cast<wxTextCtrl*>(window)->ChangeValue(to_wx(value));

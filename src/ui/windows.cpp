@@ -119,7 +119,7 @@ void build_fields(Controls& c) {
 }
 
 void build_frames(Controls& c) {
-    c.General_Frame = tk_frame(tk_vbox({tk_hbox({tk_vbox({tk_label("Mouse Type :"), c.Radio})})}));
+    c.General_Frame = tk_frame(tk_vbox({tk_hbox({tk_vbox({tk_label("Mouse Type :")}), c.Radio})}));
     tk_set_attributes(c.General_Frame, "TITLE=General, EXPAND=YES");
     c.Graphics_Frame = tk_frame(tk_vbox({
         tk_hbox({tk_vbox({tk_label("Vertices Radius : ")}), c.Radius, tk_fill(), tk_label(" "), c.Degree_Radius}),
@@ -148,8 +148,10 @@ void build_dialogs(Controls& c) {
         tk_hbox({tk_fill(), c.Closure, tk_fill(), c.Keep_Closure, tk_fill()}),
     }));
 
-    Settings_Dialog = tk_dialog(tk_vbox({c.General_Frame, c.Graphics_Frame,
-                                         tk_hbox({tk_fill(), c.Settings_OK, c.Settings_Cancel})}));
+    // The buttons keep a margin of their own: the frames above have theirs inside their borders.
+    Widget settings_buttons = tk_hbox({tk_fill(), c.Settings_OK, c.Settings_Cancel});
+    tk_set_attributes(settings_buttons, "MARGIN=6x6, GAP=6");
+    Settings_Dialog = tk_dialog(tk_vbox({c.General_Frame, c.Graphics_Frame, settings_buttons}));
 
     tk_set_handle("FileDialog", Main_Dialog);
     tk_set_attributes(Main_Dialog, "TITLE=\"Orvane\", MENU=\"mymenu\", DEFAULTENTER=ButtonSave, MARGIN=1x1");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drawing and editing on the editor's canvas under Xvfb, driven with xdotool: a middle click makes a
 # vertex, a right drag from the selected vertex makes arcs, a left drag moves a vertex, a rubber band
-# selects a group that a left drag then moves as one. After each step the canvas is checked in a
+# selects a group that a left drag then moves as one, and a press right after a click still drags.
+# After each step the canvas is checked in a
 # screenshot and the text view's scratch file TempText.tgf for the graph's text; every check polls
 # until it holds or times out. All failed checks are listed before the script ends.
 # Usage: canvas_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
@@ -225,6 +226,23 @@ xdotool mouseup 1
 check "group drag: vertices 1 and 2 moved together, vertex 3 in place" 10 shows step4 step4
 editor_alive
 text_check "group drag: the text view is unchanged" $'1\n2\n3\n#\n1 1 1;\n1 2 1;\n'
+
+# --- 5. A click on vertex 3, then at once a press on it and a drag: the second press comes within
+# the double-click time, and must still reach the canvas as a press.
+step5() { square 520 250 "$SELECTED" && no_square 500 100; }
+point 500 100
+sleep 0.1
+xdotool click 1
+sleep 0.05
+xdotool mousedown 1
+for i in $(seq 1 30); do  # in steps of 5 pixels, as press_and_move moves
+  point $((500 + 2 * i / 3)) $((100 + 5 * i))
+  sleep 0.02
+done
+hold_until step5-held step5
+xdotool mouseup 1
+check "a press right after a click: the vertex is dragged" 10 shows step5 step5
+editor_alive
 
 read -r x y w h < <(window_geometry "$main")
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$output/window.png"

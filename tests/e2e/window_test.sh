@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The editor's window under Xvfb: its title, a white canvas, the Algorithms dialog through the menu's
-# mnemonic keys, and the two ways out (File > Exit, the close box), each ending with status 0.
+# The editor's window under Xvfb: its title, a white canvas, nothing printed at start-up, the
+# Algorithms dialog and the help page through the menu's mnemonic keys, and the two ways out (File > Exit, the close box), each ending with status 0.
 # Also measures the CPU the idle editor uses.
 # Usage: window_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
@@ -21,6 +21,8 @@ canvas_white() {
 }
 wait_for 20 canvas_white || fail "the canvas is not white (see $output/window.png)"
 echo "screenshot: $output/window.png"
+# Nothing on standard error: no toolkit complaints about sizes the windows could not give.
+[ ! -s "$E2E_TEMP/editor.err" ] || fail "start-up printed: $(cat "$E2E_TEMP/editor.err")"
 
 before=$(cpu_seconds "$EDITOR_PID")
 sleep 10
@@ -36,6 +38,16 @@ sleep 0.3
 xdotool key g
 wait_for 10 has_window Algorithms || fail "Tools > Algorithms showed no Algorithms window"
 import -window root "$output/algorithms.png"
+
+# ? > Help: the help page in a window of its own, shown as a page (the screenshot shows it).
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+question
+sleep 0.3
+xdotool key h
+wait_for 10 has_window Help || fail "? > Help showed no Help window"
+sleep 0.5
+import -window root "$output/help.png"
+echo "screenshot: $output/help.png"
 
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+f
