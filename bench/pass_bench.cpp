@@ -1,6 +1,7 @@
 // One whole pass of the main loop at the largest graph (150 vertices, 200 arcs), headless on the
-// machine's software OpenGL, without the rest at the end of the pass: with the covering tree, the
-// closure and the path shown and a vertex being dragged, and idle with nothing shown.
+// machine's software OpenGL, with the covering tree, the closure and the path shown: without the rest
+// at the end of the pass, a vertex being dragged and idle (which must draw nothing); and whole passes
+// with their rest while dragging, which the loop caps at 50 a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "render/frame.h"
 #include "render/offscreen.h"
 #include "support/random_graphs.h"
+#include "toolkit/headless.h"
 #include "toolkit/toolkit.h"
 #include "ui/overlays.h"
 #include "ui/windows.h"
@@ -85,9 +87,22 @@ void pass_everything_shown_while_dragging(benchmark::State& state) {
     state.counters["closure arcs"] = Closure_Graph.Nb_Arcs;
 }
 
+// Frames the passes since the log was cleared showed.
+double frames_shown() {
+    double frames = 0;
+    for (const HeadlessRecord& record : headless_log())
+        if (record.Kind == "swap") ++frames;
+    return frames;
+}
+
+// Idle with every overlay shown: nothing changes, so nothing may be drawn.
 void pass_idle(benchmark::State& state) {
     Editor editor;
+    editor.show_everything();
+    Mouse_Button = Mouse_Pressed = 0;
     run_pass_steps();
+    run_pass_steps();
+    headless_clear_log();
     const double start = clock_seconds();
     for (auto _ : state) {
         run_pass_steps();
@@ -95,12 +110,31 @@ void pass_idle(benchmark::State& state) {
     }
     const double elapsed = clock_seconds() - start;
     state.counters["passes per second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames drawn"] = frames_shown();
     // The editor rests after each pass for what is left of 20 ms: the share of its time spent working.
     const double pass_ms = state.iterations() > 0 ? 1000.0 * elapsed / state.iterations() : 0.0;
     state.counters["busy % of each 20 ms"] = 100.0 * std::min(pass_ms, 20.0) / 20.0;
+    headless_clear_log();
+}
+
+// Whole passes with their rest, as the editor runs them: at most 50 a second.
+void pass_dragging_with_rest(benchmark::State& state) {
+    Editor editor;
+    editor.show_everything();
+    run_pass();
+    int32_t step = 0;
+    for (auto _ : state) {
+        Mouse_X = 200 + (step % 40);
+        Mouse_Y = 200 + (step % 30);
+        ++step;
+        run_pass();
+    }
+    state.counters["passes per second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    headless_clear_log();
 }
 
 }  // namespace
 
 BENCHMARK(pass_everything_shown_while_dragging)->Name("pass 150/200, every overlay, dragging")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(pass_idle)->Name("pass 150/200, idle")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pass_idle)->Name("pass 150/200, every overlay, idle (draws nothing)")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pass_dragging_with_rest)->Name("whole pass with its rest 150/200, every overlay, dragging")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

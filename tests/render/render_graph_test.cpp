@@ -89,9 +89,10 @@ TEST_F(RenderGraph, SelectedVerticesTakeTheSelectedColour) {
 }
 
 TEST_F(RenderGraph, DegreeRelativeSquaresGrowWithTheDegree) {
-    // Vertex 1 has degree 5 through arcs that keep clear of its square's corners.
-    auto graph = placed({{150, 150}, {300, 150}, {20, 150}, {150, 20}, {150, 300}, {300, 200}},
-                        {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
+    // Vertex 1 has degree 6 through arcs that keep clear of the two corners looked at: its square
+    // grows by 6 / 3 = 2 (by a half it would grow by 3).
+    auto graph = placed({{150, 150}, {300, 150}, {20, 150}, {150, 20}, {150, 300}, {300, 200}, {300, 100}},
+                        {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}});
     struct Case {
         int32_t degree_relative;
         int half;

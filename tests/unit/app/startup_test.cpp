@@ -10,6 +10,31 @@
 
 namespace {
 
+// The settings as the program finds them when it starts, read before any test resets the state:
+// these, not only what reset_app_state() writes, are what a user's first run works with.
+struct InitialSettings {
+    int32_t show_ids = Show_Vertex_ID;
+    int32_t auto_refresh = Edit_Auto_Refresh;
+    int32_t radius = Vertex_Radius;
+    int32_t degree_relative = Degree_Relative_Radius;
+    float show_values = Show_Vertices_Value;
+    int32_t buttons = Mouse_Nb_Buttons;
+    int32_t width = Canvas_Width;
+    int32_t height = Canvas_Height;
+};
+const InitialSettings At_Start;
+
+TEST(StartUp, TheProgramStartsWithTheDocumentedSettings) {
+    EXPECT_EQ(At_Start.show_ids, 1);
+    EXPECT_EQ(At_Start.auto_refresh, 1);
+    EXPECT_EQ(At_Start.radius, 8);
+    EXPECT_EQ(At_Start.degree_relative, 0);
+    EXPECT_EQ(At_Start.show_values, 0.0f);
+    EXPECT_EQ(At_Start.buttons, 3);  // three-button mode
+    EXPECT_EQ(At_Start.width, 622);
+    EXPECT_EQ(At_Start.height, 484);
+}
+
 TEST(StartUp, ScratchFileHoldsOneEmptyLine) {
     TempFolder folder;
     const std::string path = folder.write("TempText.tgf", "old text that must go\n");

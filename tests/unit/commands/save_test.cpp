@@ -76,12 +76,14 @@ TEST_F(Saving, SaveOfANeverSavedGraphAsksForANameAndKeepsTheLoadersChoice) {
 }
 
 TEST_F(Saving, SaveOfASavedGraphRunsNothingThatWaited) {
-    // Only an unsaved graph's save runs what waited for it.
+    // Only an unsaved graph's save runs what waited for it; the waiting command is left alone.
     File_Unsaved = 0;
     Current_File = saved("Mine.tgf");
+    Exit_After_Save = 1;
     run_command(CMD_SAVE);
     EXPECT_TRUE(exists(saved("Mine.tgf")));
     EXPECT_EQ(Pending_Command, CMD_NONE);
+    EXPECT_EQ(Exit_After_Save, 1);
 }
 
 TEST_F(Saving, ALaterWaitingCommandReplacesAnEarlierOne) {

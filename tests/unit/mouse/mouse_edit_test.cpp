@@ -97,13 +97,20 @@ TEST_F(MouseEdit, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
 TEST_F(MouseEdit, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
     add_vertex(150, 100);  // inside
     add_vertex(200, 150);  // inside
-    add_vertex(300, 100);  // on the band's edge
+    add_vertex(300, 100);  // on the band's right edge
     add_vertex(50, 60);    // outside
+    add_vertex(200, 50);   // on its upper edge
+    add_vertex(200, 200);  // on its lower edge
     pointer(300, 200, 1, 1);
     pass();
     EXPECT_EQ(Band_Active, 1);
+    pointer(150, 100, 1, 1);  // swept across vertex 1 with the button held: not grabbed
+    pass();
+    EXPECT_EQ(Selected_Vertex, 0);
+    EXPECT_EQ(Dragging, 0);
     pointer(100, 50, 1, 1);
     pass();
+    EXPECT_EQ(Work_Graph.Vertices[1].X, 150);
     pointer(100, 50, 1, 0);
     pass();
     EXPECT_EQ(Band_Active, 0);
@@ -195,6 +202,12 @@ TEST_F(MouseEdit, TwoButtonModeCreatesWithSpaceAndLeft) {
     pointer(200, 200, 2, 1);
     pass();
     EXPECT_EQ(Work_Graph.Nb_Vertices, 0);
+    Key_Code = 'a';  // only the space bar makes the left button create
+    pointer(300, 300, 1, 1);
+    pass();
+    EXPECT_EQ(Work_Graph.Nb_Vertices, 0);
+    pointer(300, 300, 1, 0);
+    pass();
     Key_Code = 32;
     pointer(200, 200, 1, 1);
     pass();

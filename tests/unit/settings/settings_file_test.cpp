@@ -20,6 +20,7 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
         {"switch reads the last character", "Show_Vertex_ID 10\nDegree_Relative_Radius 1\n", {{}, 0, {}, 1, {}}},
         {"trailing blank switches off", "Show_Vertex_ID 1 \n", {{}, 0, {}, {}, {}}},
         {"radius 12", "Vertex_Radius 12\n", {{}, {}, 12, {}, {}}},
+        {"any one character after the key is skipped", "Vertex_Radius=12\n", {{}, {}, 12, {}, {}}},
         {"radius rounds halves to even", "Vertex_Radius 12.5\n", {{}, {}, 12, {}, {}}},
         {"bare radius key is 0", "Vertex_Radius\n", {{}, {}, 0, {}, {}}},
         {"radius not a number is 0", "Vertex_Radius big\n", {{}, {}, 0, {}, {}}},
