@@ -38,6 +38,7 @@ TEST_F(Overlays, KeepAdoptsTheShownOverlayAndTheNextPassHidesIt) {
         SCOPED_TRACE(c.toggle);
         auto graph = build_graph(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 9}, {1, 3, 1}});
         Work_Graph = *graph;
+        Work_Graph.Weighted = 0;  // the kept tree comes back weighted: the buttons must follow
         File_Unsaved = 0;
 
         headless_click(c.toggle);
@@ -59,6 +60,8 @@ TEST_F(Overlays, KeepAdoptsTheShownOverlayAndTheNextPassHidesIt) {
         EXPECT_EQ(attribute(c.keep, "ACTIVE"), "NO");
         EXPECT_EQ(Pending_Command, CMD_NONE);
         EXPECT_EQ(Work_Graph.Nb_Arcs, c.arcs_kept);
+        EXPECT_EQ(attribute("Weighted_act", "TITLE"), Work_Graph.Weighted == 1 ? "Weighted" : "Non Weighted");
+        EXPECT_EQ(attribute("Oriented_act", "TITLE"), Work_Graph.Oriented == 1 ? "Oriented" : "Non Oriented");
     }
 }
 
