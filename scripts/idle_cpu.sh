@@ -46,7 +46,7 @@ idle_percent() {  # settles, parks the pointer off the canvas, then measures 10 
 }
 
 load() {  # File > Load, typing the whole path into the Open dialog; done when the view shows it
-  activate Orvane
+  activate "$EDITOR_WINDOW"
   xdotool key --clearmodifiers alt+f
   sleep 0.3
   xdotool key l
@@ -62,8 +62,8 @@ load() {  # File > Load, typing the whole path into the Open dialog; done when t
 }
 
 start_editor "$build/src/app/orvane" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
-activate Orvane
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+activate "$EDITOR_WINDOW"
 echo "empty graph: $(idle_percent) % of one core"
 
 load "$work/Saved/Roads.tgf"
@@ -71,7 +71,7 @@ echo "Saved/Roads.tgf: $(idle_percent) % of one core"
 
 load "$work/Saved/Largest.tgf"
 # Tools > Algorithms: the path from 1 to 150, the covering tree and the closure, through the keyboard.
-activate Orvane
+activate "$EDITOR_WINDOW"
 xdotool key --clearmodifiers alt+t
 sleep 0.3
 xdotool key g

@@ -13,6 +13,7 @@
 #include "ui/mouse_edit.h"
 #include "ui/overlays.h"
 #include "ui/panels.h"
+#include "ui/window_title.h"
 #include "ui/windows.h"
 
 namespace {
@@ -24,11 +25,12 @@ void set_active(const char* action, bool active) {
     if (tk_get_attribute(button, "ACTIVE") != value) tk_set_attribute(button, "ACTIVE", value);
 }
 
-// Steps 7 and 9. The Weighted and Oriented buttons are part of what shows the graph: whatever
-// changed its flags (the path, a Keep, a load), they follow by the next pass.
+// Steps 7 and 9. The Weighted and Oriented buttons and the window's title are part of what shows
+// the graph: whatever changed its flags, its file or its unsaved mark, they follow by the next pass.
 void panels_step() {
     UPDATEINFOS();
     show_graph_kind();
+    show_window_title();
 }
 void keyboard_step() { HANDLEKEYBOARD(); }
 

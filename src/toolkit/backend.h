@@ -14,8 +14,9 @@ void backend_attribute_set(Widget widget, std::string_view name, std::string_vie
 bool backend_read_attribute(Widget widget, std::string_view name, std::string& value);
 void backend_show_xy(Widget dialog, int32_t x, int32_t y);
 void backend_message(std::string_view title, std::string_view text);
+// button3 empty: a question with two buttons. Returns the button's number, 0 when dismissed.
 int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view button1,
-                      std::string_view button2);
+                      std::string_view button2, std::string_view button3);
 FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                                std::string_view filter_info, const std::string& directory);
 void backend_help(const std::string& path);

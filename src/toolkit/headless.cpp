@@ -48,7 +48,8 @@ void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
 
 void backend_message(std::string_view title, std::string_view text) { record("message", 0, title, text); }
 
-int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view, std::string_view) {
+int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view, std::string_view,
+                      std::string_view) {
     record("question", 0, title, text);
     if (Answers.empty()) return 2;
     int32_t answer = Answers.front();

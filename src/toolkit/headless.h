@@ -28,8 +28,9 @@ struct HeadlessRecord {
 const std::vector<HeadlessRecord>& headless_log();
 void headless_clear_log();
 
-// Answers for the next questions (1 or 2) and file dialogs, in order. Once a script runs out,
-// questions are answered 2 and file dialogs are cancelled.
+// Answers for the next questions (1, 2 or 3, or 0 for a question dismissed with Escape or its
+// close box) and file dialogs, in order. Once a script runs out, questions are answered 2 and file
+// dialogs are cancelled.
 void headless_answer_questions(std::vector<int32_t> answers);
 void headless_answer_file_dialogs(std::vector<FileChoice> choices);
 

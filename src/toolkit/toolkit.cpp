@@ -1,4 +1,5 @@
 // The toolkit calls common to both backends: attributes, images, and forwarding to the backend.
+#include <cstdlib>
 #include <map>
 
 #include "toolkit/backend.h"
@@ -45,6 +46,12 @@ void tk_set_attribute(Widget widget, std::string_view name, std::string_view val
         tk_set_attribute(widget, "VALUE", text);
         return;
     }
+    if (key == "VALUE" && widget_record(widget).Kind == WidgetKind::Text) {
+        // A field of NC characters holds no more, as the native one does.
+        const std::string* limit = stored_attribute(widget, "NC");
+        const long nc = limit ? std::strtol(limit->c_str(), nullptr, 10) : 0;
+        if (nc > 0 && value.size() > static_cast<size_t>(nc)) value = value.substr(0, static_cast<size_t>(nc));
+    }
     store_attribute(widget, key, value);
     if (key == "VALUE" && upper(value) == "ON" && widget_record(widget).Kind == WidgetKind::Toggle)
         untick_partners(widget);
@@ -88,7 +95,13 @@ void tk_message(std::string_view title, std::string_view text) { backend_message
 
 int32_t tk_alarm(std::string_view title, std::string_view text, std::string_view button1,
                  std::string_view button2) {
-    return backend_alarm(title, text, button1, button2) == 1 ? 1 : 2;
+    return backend_alarm(title, text, button1, button2, "") == 1 ? 1 : 2;
+}
+
+int32_t tk_alarm3(std::string_view title, std::string_view text, std::string_view button1,
+                  std::string_view button2, std::string_view button3) {
+    const int32_t answer = backend_alarm(title, text, button1, button2, button3);
+    return answer == 1 || answer == 2 ? answer : 3;
 }
 
 FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,

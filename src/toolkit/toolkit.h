@@ -100,7 +100,12 @@ void tk_message(std::string_view title, std::string_view text);
 // A modal question with two buttons: 1 for the first, 2 for the second (also when dismissed).
 int32_t tk_alarm(std::string_view title, std::string_view text, std::string_view button1,
                  std::string_view button2);
-// filter is a pattern such as "*.tgf"; filter_info describes it.
+// The same with a third button, which is also the answer when the question is dismissed (Escape,
+// the close box): 1, 2 or 3.
+int32_t tk_alarm3(std::string_view title, std::string_view text, std::string_view button1,
+                  std::string_view button2, std::string_view button3);
+// filter is a pattern such as "*.tgf"; filter_info describes it. A Save dialog asks before a chosen
+// file that exists is replaced (declining keeps the dialog open).
 FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                           std::string_view filter_info, const std::string& directory);
 // Shows a local HTML page in a help window beside the editor (a backslash in path is a separator).

@@ -45,17 +45,21 @@ int32_t key_code(const wxKeyEvent& event) {
 // editor does.
 bool F5_Held = false;
 bool F6_Held = false;
+// A press since the last query: a tap shorter than a pass still counts once.
+bool F5_Pressed = false;
+bool F6_Pressed = false;
 
 struct HeldKeyFilter : wxEventFilter {
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
             const int code = static_cast<wxKeyEvent&>(event).GetKeyCode();
-            if (code == WXK_F5) F5_Held = type == wxEVT_KEY_DOWN;
-            if (code == WXK_F6) F6_Held = type == wxEVT_KEY_DOWN;
+            const bool down = type == wxEVT_KEY_DOWN;
+            if (code == WXK_F5) F5_Held = down, F5_Pressed = F5_Pressed || down;
+            if (code == WXK_F6) F6_Held = down, F6_Pressed = F6_Pressed || down;
         } else if (type == wxEVT_ACTIVATE && !static_cast<wxActivateEvent&>(event).GetActive()) {
             // A key released while another window has the keyboard is never reported to us.
-            F5_Held = F6_Held = false;
+            F5_Held = F6_Held = F5_Pressed = F6_Pressed = false;
         }
         return Event_Skip;
     }
@@ -119,7 +123,7 @@ void backend_open() {
     // Toolkit warnings go to standard error, never into modal boxes in front of the editor.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxEvtHandler::AddFilter(&Held_Keys);
-    F5_Held = F6_Held = false;
+    F5_Held = F6_Held = F5_Pressed = F6_Pressed = false;
     Loop = std::make_unique<wxGUIEventLoop>();
     Activator = std::make_unique<wxEventLoopActivator>(Loop.get());
     Started = true;
@@ -219,7 +223,8 @@ void backend_gl_swap_buffers(Widget canvas) {
 
 bool backend_key_held(int32_t key) {
     if (!Started || !main_frame() || !main_frame()->IsActive()) return false;
-    if (key == KEY_F5) return F5_Held;
-    if (key == KEY_F6) return F6_Held;
-    return false;
+    bool& pressed = key == KEY_F5 ? F5_Pressed : F6_Pressed;
+    const bool held = (key == KEY_F5 ? F5_Held : key == KEY_F6 ? F6_Held : false) || pressed;
+    if (key == KEY_F5 || key == KEY_F6) pressed = false;
+    return held;
 }

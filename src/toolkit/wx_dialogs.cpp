@@ -21,18 +21,27 @@ void backend_message(std::string_view title, std::string_view text) {
 }
 
 int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view button1,
-                      std::string_view button2) {
-    if (!wxTheApp) return 2;
-    wxMessageDialog dialog(main_frame(), to_wx(text), to_wx(title), wxYES_NO | wxCENTRE);
-    dialog.SetYesNoLabels(to_wx(button1), to_wx(button2));
-    return dialog.ShowModal() == wxID_YES ? 1 : 2;
+                      std::string_view button2, std::string_view button3) {
+    if (!wxTheApp) return 0;
+    const bool three = !button3.empty();
+    wxMessageDialog dialog(main_frame(), to_wx(text), to_wx(title), wxYES_NO | (three ? wxCANCEL : 0) | wxCENTRE);
+    if (three)
+        dialog.SetYesNoCancelLabels(to_wx(button1), to_wx(button2), to_wx(button3));
+    else
+        dialog.SetYesNoLabels(to_wx(button1), to_wx(button2));
+    // Escape and the close box give wxID_CANCEL: with two buttons that counts as the second.
+    switch (dialog.ShowModal()) {
+        case wxID_YES: return 1;
+        case wxID_NO: return 2;
+        default: return three ? 0 : 2;
+    }
 }
 
 FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                                std::string_view filter_info, const std::string& directory) {
     if (!wxTheApp) return {};
     wxString wildcard = to_wx(filter_info) + "|" + to_wx(filter);
-    long style = kind == FileDialogKind::Open ? wxFD_OPEN : wxFD_SAVE;
+    long style = kind == FileDialogKind::Open ? wxFD_OPEN : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(main_frame(), to_wx(title), to_wx(directory), wxEmptyString, wildcard, style,
                         wxPoint(10, 10));
     if (dialog.ShowModal() != wxID_OK) return {};

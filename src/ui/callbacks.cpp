@@ -34,10 +34,15 @@ void GLBUTTON(int32_t x, int32_t y, const std::string& status) {
 
 void KEYPRESS(int32_t key, int32_t press) { Key_Code = press == 1 ? key : 0; }
 
-bool ask_save_first(const char* question) { return tk_alarm("Warning", question, "Yes", "No") == 1; }
+int32_t ask_save_first(const char* question) {
+    if (File_Unsaved != 1) return SAVE_FIRST_NO;
+    return tk_alarm3("Warning", question, "Yes", "No", "Cancel");
+}
 
 void EXIT_ONCLICK() {
-    if (File_Unsaved == 1 && ask_save_first("File not Saved ! Save it before closing ?")) {
+    const int32_t answer = ask_save_first("File not Saved ! Save it before closing ?");
+    if (answer == SAVE_FIRST_CANCEL) return;
+    if (answer == SAVE_FIRST_YES) {
         Pending_Command = CMD_SAVE;
         Exit_After_Save = 1;
         return;

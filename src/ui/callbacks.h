@@ -34,5 +34,9 @@ void SETTINGSCANCEL_ONCLICK();
 void HELP_ONCLICK();
 void ABOUT_ONCLICK();
 
-// The unsaved-changes question: true when the user answers Yes.
-bool ask_save_first(const char* question);
+// The question before a command that would drop unsaved changes, with Yes, No and Cancel. Cancel,
+// Escape and the question's close box do nothing at all. Nothing unsaved: No, without asking.
+constexpr int32_t SAVE_FIRST_YES = 1;     // save, then run the command
+constexpr int32_t SAVE_FIRST_NO = 2;      // run it, dropping the changes
+constexpr int32_t SAVE_FIRST_CANCEL = 3;  // do nothing
+int32_t ask_save_first(const char* question);

@@ -9,7 +9,9 @@
 
 void LOAD_ONCLICK() {
     const int32_t before = Pending_Command;
-    const bool save_first = File_Unsaved == 1 && ask_save_first("File not Saved ! Save it Now ?");
+    const int32_t answer = ask_save_first("File not Saved ! Save it Now ?");
+    if (answer == SAVE_FIRST_CANCEL) return;
+    const bool save_first = answer == SAVE_FIRST_YES;
     const FileChoice choice = choose_graph_file(FileDialogKind::Open);
     if (!choice.Chosen) {
         // No file to load: the save asked for was only the way to the load, so it is dropped too and
@@ -27,14 +29,16 @@ void LOAD_ONCLICK() {
 }
 
 void SAVEAS_ONCLICK() {
-    const FileChoice choice = choose_graph_file(FileDialogKind::Save);
+    const FileChoice choice = choose_file_to_save();
     if (!choice.Chosen) return;
-    Chosen_File = with_tgf_extension(choice.Path);
+    Chosen_File = choice.Path;
     Pending_Command = CMD_SAVE_AS;
 }
 
 void NEW_ONCLICK() {
-    if (File_Unsaved == 1 && ask_save_first("File not Saved ! Save it now ?")) {
+    const int32_t answer = ask_save_first("File not Saved ! Save it now ?");
+    if (answer == SAVE_FIRST_CANCEL) return;
+    if (answer == SAVE_FIRST_YES) {
         Pending_Command = CMD_SAVE;
         New_After_Save = 1;
         return;

@@ -58,6 +58,19 @@ std::string with_tgf_extension(const std::string& name) {
     return name + extension;
 }
 
+FileChoice choose_file_to_save() {
+    FileChoice choice = choose_graph_file(FileDialogKind::Save);
+    if (!choice.Chosen) return choice;
+    const std::string target = with_tgf_extension(choice.Path);
+    // The dialog asked about the name as typed; the name with ".tgf" added is asked about here.
+    std::error_code ignored;
+    if (target != choice.Path && std::filesystem::exists(target, ignored) &&
+        tk_alarm("Warning", "The file " + target + " already exists. Replace it?", "Yes", "No") != 1)
+        return {};
+    choice.Path = target;
+    return choice;
+}
+
 void drop_commands_after_save() {
     Exit_After_Save = 0;
     Load_After_Save = 0;
@@ -86,13 +99,13 @@ void handle_save() {
     Infos_Dirty = 1;
     std::string target = Current_File;
     if (target.empty()) {
-        const FileChoice choice = choose_graph_file(FileDialogKind::Save);
+        const FileChoice choice = choose_file_to_save();
         if (!choice.Chosen) {
             // No name, no save, and nothing of what waited for it.
             drop_commands_after_save();
             return;
         }
-        target = with_tgf_extension(choice.Path);
+        target = choice.Path;
     }
     if (!save_graph(target)) {
         drop_commands_after_save();

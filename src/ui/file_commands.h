@@ -12,6 +12,10 @@ FileChoice choose_graph_file(FileDialogKind kind);
 // name, with ".tgf" appended unless it already ends in exactly ".tgf" (upper case does not count).
 std::string with_tgf_extension(const std::string& name);
 
+// The Save dialog, the name completed with ".tgf". A file the name completed that way would replace
+// is asked about first (the dialog itself asks about the name as typed); No counts as cancelled.
+FileChoice choose_file_to_save();
+
 // Forgets the commands that waited for a save (exit, load, new): the save they waited for will not
 // happen, or did not succeed.
 void drop_commands_after_save();

@@ -115,7 +115,9 @@ void build_fields(Controls& c) {
     c.From = tk_text("V1_act");
     c.To = tk_text("V2_act");
     c.Radius = tk_text("Radius_act");
-    tk_set_attributes(c.Radius, "SIZE=20,EXPAND=NO,NC=2");
+    // Room for any radius the settings file can hold (a 32-bit number, its sign included), so that
+    // OK without an edit writes back what was read.
+    tk_set_attributes(c.Radius, "SIZE=20,EXPAND=NO,NC=11");
 }
 
 void build_frames(Controls& c) {

@@ -137,8 +137,8 @@ text_check() {  # text_check DESCRIPTION EXPECTED
 }
 
 start_editor "$binary" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named Orvane)
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+main=$(window_named "$EDITOR_WINDOW")
 wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
 canvas=$(largest_child_window "$main")
 wait_for 20 shows start empty_canvas || fail "the canvas is not white at start (see $output/start.png)"

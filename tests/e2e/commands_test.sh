@@ -17,7 +17,7 @@ client_geometry() {
 }
 
 activate_main() {
-  xdotool windowactivate --sync "$(window_named Orvane)" >/dev/null 2>&1 || true
+  xdotool windowactivate --sync "$(window_named "$EDITOR_WINDOW")" >/dev/null 2>&1 || true
 }
 
 # menu KEY: an item of the File menu by its mnemonic.
@@ -68,7 +68,7 @@ type_path() {
 # leaves the text view for the button beside it).
 type_into_view() {
   activate_main
-  client_geometry "$(window_named Orvane)"
+  client_geometry "$(window_named "$EDITOR_WINDOW")"
   xdotool mousemove --sync $((WX + 60)) $((WY + 150)) click 1
   sleep 0.3
   xdotool key --clearmodifiers ctrl+a
@@ -89,8 +89,8 @@ holds() {
 }
 
 start_editor "$binary" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named Orvane)
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+main=$(window_named "$EDITOR_WINDOW")
 activate_main
 sleep 1
 client_geometry "$main"
@@ -144,7 +144,8 @@ wait_for 15 holds "$work/Saved/Edited.tgf" "$updated" || fail "Save As wrote no 
 # The vertices kept House's first three places; the flags stayed those of House.
 wait_for 5 holds "$work/Saved/Edited.tgf.Coord" $';/Coords\r\n0 0\r\n220 400\r\n400 400\r\n400 220\r\n' ||
   fail "Save As wrote a wrong coordinates file: $(cat -A "$work/Saved/Edited.tgf.Coord" 2>&1)"
-echo "save as: Saved/Edited.tgf and Saved/Edited.tgf.Coord"
+wait_for 5 has_window 'Orvane - Edited[.]tgf' || fail "after Save As the title does not name Edited.tgf"
+echo "save as: Saved/Edited.tgf and Saved/Edited.tgf.Coord, named in the title"
 
 # --- one more edit, then Exit: the question, answered No
 type_into_view <<'TEXT'
@@ -157,13 +158,37 @@ type_into_view <<'TEXT'
 TEXT
 wait_for 15 holds "$work/TempText.tgf" $'1\r\n2\r\n3\r\n4 D\r\n#\r\n3 4 1;\r\n' ||
   fail "the second update did not reach the scratch file: $(cat -A "$work/TempText.tgf")"
+wait_for 5 has_window 'Orvane - Edited[.]tgf [*]' || fail "after the edit the title shows no unsaved mark"
+
+# --- Save As over an existing graph: the dialog asks first, and No writes nothing
+house_before=$(cat "$work/Saved/House.tgf" "$work/Saved/House.tgf.Coord")
+file_menu a
+wait_for 15 has_window Save || fail "no Save dialog"
+xdotool windowactivate --sync "$(window_named Save)" >/dev/null 2>&1 || true
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+sleep 0.3
+xdotool type --delay 20 "$work/Saved/House.tgf"
+sleep 0.5
+xdotool key Return
+sleep 1.5
+shot overwrite_question
+xdotool key Escape  # the question whether to replace House.tgf: No
+sleep 1
+has_window Save || fail "declining to replace the file closed the Save dialog (see $output/overwrite_question.png)"
+xdotool windowactivate --sync "$(window_named Save)" >/dev/null 2>&1 || true
+xdotool key Escape  # and the dialog itself
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Save\$'" || fail "the Save dialog did not close"
+sleep 0.5
+[ "$(cat "$work/Saved/House.tgf" "$work/Saved/House.tgf.Coord")" = "$house_before" ] ||
+  fail "declining to replace House.tgf still wrote it"
+has_window 'Orvane - Edited[.]tgf [*]' || fail "declining to replace a file changed the graph's file or mark"
+echo "save as over House.tgf: asked, declined, nothing written; screenshot $output/overwrite_question.png"
+
 file_menu e
 wait_for 10 has_window Warning || fail "Exit with unsaved changes asked nothing"
 shot question
-question=$(window_named Warning)
-client_geometry "$question"
-# "No" fills the left half of the button row at the bottom, "Yes" the right half.
-xdotool mousemove --sync $((WX + WW / 4)) $((WY + WH - 18)) click 1
+answer_question Warning no
 wait_exit "$EDITOR_PID" 15
 [ "$EXIT_STATUS" = 0 ] || fail "answering No ended the editor with status $EXIT_STATUS"
 holds "$work/Saved/Edited.tgf" "$updated" || fail "answering No still wrote the graph"

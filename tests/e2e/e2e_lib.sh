@@ -91,7 +91,10 @@ start_editor() {
   E2E_PIDS+=("$EDITOR_PID")
 }
 
-# The window whose title is exactly $1, visible.
+# The editor's main window, whatever file its title names and whether it shows the unsaved mark.
+EDITOR_WINDOW='Orvane( - .+)?( [*])?'
+
+# The window whose title is exactly $1 (a regular expression), visible.
 window_named() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
@@ -107,6 +110,17 @@ wait_exit() {
     fail "the editor did not end within $2 s"
   EXIT_STATUS=0
   wait "$1" || EXIT_STATUS=$?
+}
+
+# answer_question TITLE BUTTON: clicks No, Cancel or Yes (BUTTON no, cancel or yes) in the question
+# window of that title. Its buttons share its bottom row in thirds, in that order.
+answer_question() {
+  local window third
+  window=$(window_named "$1")
+  [ -n "$window" ] || fail "no question titled $1"
+  case $2 in no) third=1 ;; cancel) third=3 ;; yes) third=5 ;; *) fail "no button $2" ;; esac
+  read -r x y w h < <(window_geometry "$window")
+  xdotool mousemove --sync $((x + w * third / 6)) $((y + h - 15)) click 1
 }
 
 # Smallest channel value (0..255) in a WIDTHxHEIGHT region at X,Y of a screenshot.

@@ -3,7 +3,8 @@
 # First run: Tools > Settings, radius 12 and "2 buttons", OK; the settings file then holds exactly
 # its ten lines with the new values. Second run in the same working directory: the dialog shows the
 # stored settings; F5 retitles the Oriented button (and F5 again puts it back), and the graph then
-# counts as unsaved, so Exit asks before closing.
+# counts as unsaved, so Exit asks before closing: the question's close box, Escape and Cancel do
+# nothing, No ends the editor.
 # Usage: settings_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -33,7 +34,7 @@ same_picture() {
 
 # The Settings dialog's controls, from its client area's corner. A radio button is ticked when its
 # circle is mostly blue.
-RADIO2_X=15 RADIO3_X=104 RADIO_Y=47 RADIUS_X=135 RADIUS_Y=100 OK_X=284 CANCEL_X=318 OK_Y=146
+RADIO2_X=101 RADIO3_X=190 RADIO_Y=31 RADIUS_X=135 RADIUS_Y=117 OK_X=272 CANCEL_X=311 OK_Y=176
 ticked() {
   crop "$1" $(($2 - 7)) $((RADIO_Y - 7)) 14 14 "$E2E_TEMP/radio.png"
   convert "$E2E_TEMP/radio.png" -format '%[fx:mean.b - mean.r > 0.15]' info: | grep -q 1
@@ -42,7 +43,7 @@ radius_field() { crop "$1" $((RADIUS_X - 20)) $((RADIUS_Y - 14)) 40 28 "$2"; }
 
 open_settings() {
   local main
-  main=$(window_named Orvane)
+  main=$(window_named "$EDITOR_WINDOW")
   xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers alt+t
   sleep 0.3
@@ -54,7 +55,7 @@ open_settings() {
 }
 
 exit_editor() {
-  xdotool windowactivate --sync "$(window_named Orvane)" >/dev/null 2>&1 || true
+  xdotool windowactivate --sync "$(window_named "$EDITOR_WINDOW")" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers alt+f
   sleep 0.3
   xdotool key e
@@ -62,7 +63,7 @@ exit_editor() {
 
 # --- first run: change the settings and confirm them
 start_editor "$binary" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
 open_settings
 ticked "$settings" $RADIO3_X || fail "a fresh editor is not in 3-button mode"
 radius_field "$settings" "$E2E_TEMP/radius_8.png"
@@ -92,7 +93,7 @@ wait_exit "$EDITOR_PID" 15
 
 # --- second run, same folder: the dialog shows what the file stored
 start_editor "$binary" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane on the second run"
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane on the second run"
 open_settings
 wait_for 5 ticked "$settings" $RADIO2_X || fail "after a restart \"2 buttons\" is not ticked"
 ticked "$settings" $RADIO3_X && fail "after a restart \"3 buttons\" is still ticked"
@@ -104,7 +105,7 @@ click "$settings" $CANCEL_X $OK_Y
 wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" || fail "Cancel left the dialog open"
 
 # --- F5 retitles the Oriented button
-main=$(window_named Orvane)
+main=$(window_named "$EDITOR_WINDOW")
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 wait_for 10 sh -c "xdotool getactivewindow | grep -qx $main" || fail "the main window does not become active"
 kind_buttons() { crop "$main" 220 25 280 32 "$1"; }
@@ -127,13 +128,35 @@ press_f5
 wait_for 5 same_as "$E2E_TEMP/kind_before.png" || fail "F5 again did not put the Oriented button back"
 echo "F5 switches the Oriented button"
 
-# The switch made the graph unsaved: Exit asks first; closing the question counts as No.
-exit_editor
-wait_for 10 has_window Warning || fail "Exit after F5 did not ask to save the graph"
+# The switch made the graph unsaved, as the title says: Exit asks first. Closing the question,
+# Escape and Cancel each leave the editor as it was; No ends it without saving.
+wait_for 5 has_window 'Orvane [*]' || fail "after F5 the title does not show the unsaved mark"
+ask_exit() {
+  exit_editor
+  wait_for 10 has_window Warning || fail "Exit after F5 did not ask to save the graph"
+  xdotool windowactivate --sync "$(window_named Warning)" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+question_gone_editor_stays() {
+  wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Warning\$'" || fail "$1 left the question open"
+  sleep 0.5
+  kill -0 "$EDITOR_PID" 2>/dev/null || fail "$1 ended the editor"
+  has_window 'Orvane [*]' || fail "$1 changed the editor's title"
+  echo "$1: nothing happens"
+}
+ask_exit
 import -window root "$output/exit_question.png"
-xdotool windowactivate --sync "$(window_named Warning)" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+F4
+question_gone_editor_stays "the question's close box"
+ask_exit
+xdotool key Escape
+question_gone_editor_stays "Escape"
+ask_exit
+answer_question Warning cancel
+question_gone_editor_stays "Cancel"
+ask_exit
+answer_question Warning no
 wait_exit "$EDITOR_PID" 15
 [ "$EXIT_STATUS" = 0 ] || fail "Exit ended the second run with status $EXIT_STATUS"
-echo "Exit after F5 asked to save"
+echo "Exit after F5 asked to save; No ended the editor"
 echo "1 passed, 0 failed"

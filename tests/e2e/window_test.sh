@@ -9,8 +9,8 @@ e2e_setup "$@" Data/Font.bmp
 
 # --- first run: window, canvas, Algorithms dialog, idle CPU, File > Exit
 start_editor "$binary" "$work"
-wait_for 30 has_window Orvane || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named Orvane)
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
+main=$(window_named "$EDITOR_WINDOW")
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 
 # The canvas fills the window's lower right; its corner area must turn white once passes run.
@@ -59,8 +59,8 @@ echo "File > Exit: status 0"
 
 # --- second run: the close box (openbox's Alt+F4 sends the window manager's close request)
 start_editor "$binary" "$(make_workdir "$runtime")"
-wait_for 30 has_window Orvane || fail "no window titled Orvane on the second run"
-main=$(window_named Orvane)
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane on the second run"
+main=$(window_named "$EDITOR_WINDOW")
 wait_for 10 xdotool windowactivate --sync "$main"
 sleep 0.5
 xdotool key --clearmodifiers alt+F4

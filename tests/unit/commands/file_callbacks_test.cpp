@@ -52,6 +52,72 @@ TEST_F(Commands, LoadAsksWhenUnsavedAndQueuesTheLoadOrASaveFirst) {
     }
 }
 
+TEST_F(Commands, CancelOrDismissingTheUnsavedQuestionDoesNothingAtAll) {
+    struct Case {
+        const char* action;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Load_act", "File not Saved ! Save it Now ?"},
+        {"New_act", "File not Saved ! Save it now ?"},
+        {"Exit_act", "File not Saved ! Save it before closing ?"},
+    };
+    // 3: the Cancel button; 0: Escape or the question's close box.
+    for (const Case& c : cases) {
+        for (const int32_t answer : {3, 0}) {
+            SCOPED_TRACE(std::string(c.action) + " answered " + std::to_string(answer));
+            headless_clear_log();
+            File_Unsaved = 1;
+            Load_After_Save = New_After_Save = Exit_After_Save = 0;
+            Current_File = "Saved/Mine.tgf";
+            Pending_Command = CMD_GET_FROM_GRAPH;
+            headless_answer_questions({answer});
+            headless_answer_file_dialogs({chosen("/somewhere/Roads.tgf")});
+            headless_click(c.action);
+            const auto questions = records("question");
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions[0].Value, c.question);
+            EXPECT_TRUE(records("file_dialog").empty());
+            EXPECT_EQ(Pending_Command, CMD_GET_FROM_GRAPH);
+            EXPECT_EQ(Load_After_Save + New_After_Save + Exit_After_Save, 0);
+            EXPECT_EQ(File_Unsaved, 1);
+            EXPECT_EQ(Current_File, "Saved/Mine.tgf");
+            headless_answer_file_dialogs({});
+        }
+    }
+}
+
+TEST_F(Commands, ANameCompletedWithTgfThatWouldReplaceAFileIsAskedAbout) {
+    // The dialog asks about "Mine" as typed; "Mine.tgf" exists and is asked about before anything.
+    const std::string existing = write("Saved/Mine.tgf", "1\r\n#\r\n");
+    for (const int32_t answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        headless_clear_log();
+        Pending_Command = CMD_NONE;
+        Chosen_File.clear();
+        headless_answer_questions({answer});
+        headless_answer_file_dialogs({chosen(file("Saved/Mine"))});
+        headless_click("SaveAs_act");
+        const auto questions = records("question");
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].Value, "The file " + existing + " already exists. Replace it?");
+        EXPECT_EQ(Pending_Command, answer == 1 ? CMD_SAVE_AS : CMD_NONE);
+        EXPECT_EQ(Chosen_File, answer == 1 ? existing : "");
+    }
+    // The save a command waits for: declining drops the command too.
+    headless_clear_log();
+    Current_File.clear();
+    File_Unsaved = 1;
+    Exit_After_Save = 1;
+    headless_answer_questions({2});
+    headless_answer_file_dialogs({chosen(file("Saved/Mine"))});
+    run_command(CMD_SAVE);
+    EXPECT_EQ(Exit_After_Save, 0);
+    EXPECT_EQ(Pending_Command, CMD_NONE);
+    EXPECT_EQ(File_Unsaved, 1);
+    EXPECT_EQ(read(existing), "1\r\n#\r\n");
+}
+
 TEST_F(Commands, SaveAsCompletesTheNameWithTgfAndWaitsForTheNextPass) {
     struct Case {
         std::string picked;

@@ -1,7 +1,9 @@
 // Load: the graph and its coordinates file replace the working graph; failures keep the graph and
 // the file it belongs to; the tool-bar buttons follow the loaded graph.
+#include "app/pass.h"
 #include "commands_fixture.h"
 #include "graphlib/tgf_file.h"
+#include "ui/window_title.h"
 
 namespace {
 
@@ -119,6 +121,37 @@ TEST_F(Commands, LoadLeavesTheSelectionAndTheOverlaysAlone) {
     run_command(CMD_LOAD);
     EXPECT_EQ(Selected_Vertex, 2);
     EXPECT_EQ(Kruskal_Shown, 1);
+}
+
+TEST_F(Commands, TheTitleNamesTheGraphsFileAndItsUnsavedMark) {
+    struct Case {
+        const char* file;
+        int32_t unsaved;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"", 0, "Orvane"},
+        {"", 1, "Orvane *"},
+        {"/home/me/Saved/Roads.tgf", 0, "Orvane - Roads.tgf"},
+        {"/home/me/Saved/Roads.tgf", 1, "Orvane - Roads.tgf *"},
+        {"Saved/a \"b\", c.tgf", 1, "Orvane - a \"b\", c.tgf *"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(window_title(c.file, c.unsaved), c.title);
+
+    // The pass keeps it true through the commands.
+    headless_answer_file_dialogs({chosen(saved("House.tgf"))});
+    headless_click("Load_act");
+    run_pass();
+    EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane - House.tgf");
+    Work_Graph.Vertices[1].X += 5;
+    File_Unsaved = 1;
+    run_pass();
+    EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane - House.tgf *");
+    headless_answer_questions({2});
+    headless_click("New_act");
+    run_pass();
+    run_pass();
+    EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane");
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(SettingsDialog, OkWritesExactlyTheTenLinesAndAppliesThem) {
     EXPECT_FALSE(headless_visible(Settings_Dialog));
 }
 
+TEST_F(SettingsDialog, AnyRadiusTheFileHoldsSurvivesOkWithoutAnEdit) {
+    for (const char* radius : {"100", "2147483647", "-2147483648", "12"}) {
+        SCOPED_TRACE(radius);
+        write_settings(std::string("Vertex_Radius ") + radius + "\r\n");
+        LOADCONF("Data/GraphConf.txt");
+        EXPECT_EQ(attribute("Radius_act", "VALUE"), radius);
+        press_ok();
+        EXPECT_NE(settings_text().find(std::string("\r\nVertex_Radius ") + radius + "\r\n"), std::string::npos)
+            << settings_text();
+        EXPECT_EQ(std::to_string(Vertex_Radius), radius);
+    }
+}
+
 TEST_F(SettingsDialog, TheRadiusFieldIsWrittenAsOneLine) {
     struct Case {
         const char* field;

@@ -40,7 +40,7 @@ TEST_F(Windows, PanelsToolBarAndMenuCarryTheirTexts) {
     EXPECT_EQ(tk_get_attribute(tk_find("SaveAs_act"), "TITLE"), "SaveAs");  // the tool-bar button
     EXPECT_EQ(tk_get_attribute(tk_find("Algorithms_act"), "TITLE"), "Al&gorithms ..");
     EXPECT_EQ(tk_get_attribute(tk_find("Algorithms_act"), "KEY"), "G");
-    EXPECT_EQ(tk_get_attribute(tk_find("Radius_act"), "NC"), "2");
+    EXPECT_EQ(tk_get_attribute(tk_find("Radius_act"), "NC"), "11");  // any 32-bit radius fits
     EXPECT_EQ(tk_get_attribute(tk_get_handle("Radio2"), "TITLE"), "2 buttons");
     EXPECT_EQ(tk_get_attribute(tk_get_handle("Radio3"), "TITLE"), "3 buttons");
 }
