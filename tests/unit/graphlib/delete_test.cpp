@@ -47,8 +47,8 @@ TEST(DeleteVertices, RemovesVerticesWithTheirArcsAndRenumbers) {
          lines({"1 A", "2 C", "3 E", "#", "3 1 4;", "2 3 6;"}), {10, 30, 50}},
         {"vertex with a loop", 0, {4}, lines({"1 A", "2 B", "3 C", "4 E", "#", "1 2 1;", "2 3 3;", "4 1 4;", "3 4 6;"}),
          {10, 20, 30, 50}},
-        {"oriented arcs keep their direction", 1, {2}, lines({"1 A", "2 C", "3 D", "4 E", "#", "4 1 4;", "3 3 5;", "2 4 6;"}),
-         {10, 30, 40, 50}},
+        {"oriented arcs keep their direction", 1, {2},
+         lines({"1 A", "2 C", "3 D", "4 E", "#", "4 1 4;", "3 3 5;", "2 4 6;"}), {10, 30, 40, 50}},
         {"all vertices", 0, {5, 4, 3, 2, 1}, lines({"#"}), {}},
     };
     for (const Case& c : cases) {
