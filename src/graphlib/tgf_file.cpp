@@ -326,6 +326,29 @@ void place_from_previous(Graph& graph, const Graph& previous) {
 
 constexpr const char* LINE_END = "\r\n";
 
+std::string coordinates_text(const Graph& graph) {
+    std::string text = ";/Coords";
+    text += LINE_END;
+    text += decimal_text(graph.Oriented) + ' ' + decimal_text(graph.Weighted) + LINE_END;
+    const int32_t vertices = std::clamp(graph.Nb_Vertices, 0, MAX_VERTEX);
+    for (int32_t i = 1; i <= vertices; ++i)
+        text += decimal_text(graph.Vertices[i].X) + ' ' + decimal_text(graph.Vertices[i].Y) + LINE_END;
+    return text;
+}
+
+bool fail_with(std::string* error, int code) {
+    if (error) *error = std::strerror(code);
+    return false;
+}
+
+bool is_text_view_file(const std::string& file_name) {
+    static const std::string scratch = "TempText.tgf";
+    return file_name.size() >= scratch.size() &&
+           file_name.compare(file_name.size() - scratch.size(), scratch.size(), scratch) == 0;
+}
+
+}  // namespace
+
 std::string tgf_text(const Graph& graph) {
     std::string text;
     const int32_t vertices = std::clamp(graph.Nb_Vertices, 0, MAX_VERTEX);
@@ -359,29 +382,6 @@ std::string tgf_text(const Graph& graph) {
     }
     return text;
 }
-
-std::string coordinates_text(const Graph& graph) {
-    std::string text = ";/Coords";
-    text += LINE_END;
-    text += decimal_text(graph.Oriented) + ' ' + decimal_text(graph.Weighted) + LINE_END;
-    const int32_t vertices = std::clamp(graph.Nb_Vertices, 0, MAX_VERTEX);
-    for (int32_t i = 1; i <= vertices; ++i)
-        text += decimal_text(graph.Vertices[i].X) + ' ' + decimal_text(graph.Vertices[i].Y) + LINE_END;
-    return text;
-}
-
-bool fail_with(std::string* error, int code) {
-    if (error) *error = std::strerror(code);
-    return false;
-}
-
-bool is_text_view_file(const std::string& file_name) {
-    static const std::string scratch = "TempText.tgf";
-    return file_name.size() >= scratch.size() &&
-           file_name.compare(file_name.size() - scratch.size(), scratch.size(), scratch) == 0;
-}
-
-}  // namespace
 
 int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode) {
     auto loaded = make_graph();

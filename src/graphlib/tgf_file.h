@@ -27,3 +27,6 @@ int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordina
 // True when every file was written; otherwise *error (when given) holds a short reason and the file
 // that failed is left as it was before the call.
 bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error = nullptr);
+
+// The TGF text SAVETGFFILE writes for graph (CR LF line ends), for callers that want it without a file.
+std::string tgf_text(const Graph& graph);

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "graphlib/graph.h"
 
@@ -25,5 +26,15 @@ inline std::unique_ptr<Graph> build_graph(int32_t vertices, std::initializer_lis
         graph->Vertices[i].Y = 20 * i;
     }
     for (const ArcSpec& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
+    return graph;
+}
+
+// The largest graph the editor holds: 150 vertices with values of 10 characters (as the readers cut
+// them) and 200 weighted arcs: a ring, then 50 chords.
+inline std::unique_ptr<Graph> build_largest_graph() {
+    auto graph = build_graph(MAX_VERTEX, {}, 0, 1);
+    for (int32_t i = 1; i <= MAX_VERTEX; ++i) graph->Vertices[i].Value = "value " + std::to_string(1000 + i);
+    for (int32_t i = 1; i <= MAX_VERTEX; ++i) ADDARCTOGRAPH(*graph, i, i % MAX_VERTEX + 1, i);
+    for (int32_t i = 1; i <= MAX_ARC - MAX_VERTEX; ++i) ADDARCTOGRAPH(*graph, i, i + 2, i);
     return graph;
 }

@@ -1,0 +1,119 @@
+#include "history/history.h"
+
+#include <deque>
+
+#include "history/snapshot.h"
+
+namespace {
+
+struct HistoryState {
+    GraphSnapshot Snapshot;
+    bool Has_Replaced_Text = false;
+    std::string Replaced_Text;  // the typed text the edit into this state replaced
+    uint64_t Serial = 0;        // unique for the run: the saved mark names a state by it
+};
+
+std::deque<HistoryState> States;
+size_t Current = 0;         // index in States of the state shown; meaningless while States is empty
+size_t Bytes = 0;
+uint64_t Next_Serial = 1;
+uint64_t Saved_Serial = 0;  // 0: no state is marked
+bool Has_Text_To_Restore = false;
+std::string Text_To_Restore;
+
+size_t state_bytes(const HistoryState& state) {
+    return sizeof state - sizeof state.Snapshot + SNAPSHOT_BYTES(state.Snapshot) + state.Replaced_Text.capacity();
+}
+
+void push_state(HistoryState&& state) {
+    state.Serial = Next_Serial++;
+    Bytes += state_bytes(state);
+    States.push_back(std::move(state));
+    Current = States.size() - 1;
+}
+
+void drop_redo_states() {
+    while (States.size() > Current + 1) {
+        Bytes -= state_bytes(States.back());
+        States.pop_back();
+    }
+}
+
+// Called with the newest state current, which is always kept.
+void drop_oldest_beyond_limits() {
+    while (States.size() > 1 && (States.size() > HISTORY_STEPS + 1 || Bytes > HISTORY_BYTE_LIMIT)) {
+        Bytes -= state_bytes(States.front());
+        States.pop_front();
+        --Current;
+    }
+}
+
+bool record(const Graph& after, const std::string* replaced_text) {
+    Has_Text_To_Restore = false;
+    HistoryState state;
+    SNAPSHOT_OF(after, state.Snapshot);
+    if (States.empty()) {
+        push_state(std::move(state));
+        return false;
+    }
+    if (SAME_SNAPSHOT(state.Snapshot, States[Current].Snapshot)) return false;
+    if (replaced_text) {
+        state.Has_Replaced_Text = true;
+        state.Replaced_Text = *replaced_text;
+    }
+    drop_redo_states();
+    push_state(std::move(state));
+    drop_oldest_beyond_limits();
+    return true;
+}
+
+}  // namespace
+
+void HISTORY_RESET(const Graph& start) {
+    States.clear();
+    Bytes = 0;
+    Saved_Serial = 0;
+    Has_Text_To_Restore = false;
+    HistoryState state;
+    SNAPSHOT_OF(start, state.Snapshot);
+    push_state(std::move(state));
+}
+
+bool HISTORY_RECORD(const Graph& after) { return record(after, nullptr); }
+
+bool HISTORY_RECORD(const Graph& after, const std::string& replaced_text) { return record(after, &replaced_text); }
+
+bool HISTORY_CAN_UNDO() { return !States.empty() && Current > 0; }
+
+bool HISTORY_CAN_REDO() { return !States.empty() && Current + 1 < States.size(); }
+
+bool HISTORY_UNDO(Graph& graph) {
+    Has_Text_To_Restore = false;
+    if (!HISTORY_CAN_UNDO()) return false;
+    const HistoryState& undone = States[Current];
+    if (undone.Has_Replaced_Text) {
+        Has_Text_To_Restore = true;
+        Text_To_Restore = undone.Replaced_Text;
+    }
+    --Current;
+    RESTORE_SNAPSHOT(States[Current].Snapshot, graph);
+    return true;
+}
+
+bool HISTORY_REDO(Graph& graph) {
+    Has_Text_To_Restore = false;
+    if (!HISTORY_CAN_REDO()) return false;
+    ++Current;
+    RESTORE_SNAPSHOT(States[Current].Snapshot, graph);
+    return true;
+}
+
+const std::string* HISTORY_TEXT_TO_RESTORE() { return Has_Text_To_Restore ? &Text_To_Restore : nullptr; }
+
+void HISTORY_MARK_SAVED() {
+    if (!States.empty()) Saved_Serial = States[Current].Serial;
+}
+
+bool HISTORY_AT_SAVED() { return !States.empty() && Saved_Serial != 0 && States[Current].Serial == Saved_Serial; }
+
+size_t HISTORY_BYTES() { return Bytes; }
