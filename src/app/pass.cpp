@@ -7,6 +7,7 @@
 #include "render/frame.h"
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
+#include "ui/edit_commands.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 #include "ui/keyboard.h"
@@ -31,6 +32,7 @@ void panels_step() {
     UPDATEINFOS();
     show_graph_kind();
     show_window_title();
+    show_edit_state();
 }
 void keyboard_step() { HANDLEKEYBOARD(); }
 
@@ -116,6 +118,7 @@ void run_pass_steps() {
     Prev_Mouse_X = Mouse_X;                                                          // 16
     Prev_Mouse_Y = Mouse_Y;
     automatic_refresh_step();                                                        // 17
+    record_history_step();
     if (Canvas_Drawing) {
         tk_gl_swap_buffers(Canvas);                                                  // 18
         // A canvas not yet on screen drew nowhere: its first appearance draws again.

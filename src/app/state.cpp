@@ -1,5 +1,7 @@
 #include "app/state.h"
 
+#include "history/history.h"
+
 // Constructed in this order and destroyed in the reverse one.
 Graph Tree_Graph;
 Graph Closure_Graph;
@@ -20,6 +22,7 @@ int32_t Clear_Selection = 0;
 
 std::string Current_File;
 std::string Chosen_File;
+std::string Text_View_Shown;
 
 int32_t Floyd_From = 0;
 int32_t Floyd_To = 0;
@@ -66,6 +69,7 @@ void reset_app_state() {
     Clear_Selection = 0;
     Current_File.clear();
     Chosen_File.clear();
+    Text_View_Shown.clear();
     Floyd_From = Floyd_To = 0;
     Mouse_X = Mouse_Y = Prev_Mouse_X = Prev_Mouse_Y = 0;
     Mouse_Button = Mouse_Pressed = Key_Code = 0;
@@ -82,4 +86,7 @@ void reset_app_state() {
     Font_Texture = 0;
     Font_Base = 0;
     reset_editor_state();
+    // The empty graph is where the history starts, and it is saved.
+    HISTORY_RESET(Work_Graph);
+    HISTORY_MARK_SAVED();
 }

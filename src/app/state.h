@@ -39,6 +39,9 @@ constexpr int32_t CMD_TOGGLE_CLOSURE = 14;
 constexpr int32_t CMD_KEEP_CLOSURE = 15;
 constexpr int32_t CMD_HELP = 16;
 constexpr int32_t CMD_RESIZE = 17;
+constexpr int32_t CMD_UNDO = 18;    // the Edit menu and its keys
+constexpr int32_t CMD_REDO = 19;
+constexpr int32_t CMD_DELETE = 20;
 extern int32_t Pending_Command;
 
 // Flags, 0 or 1.
@@ -56,6 +59,10 @@ extern int32_t Clear_Selection;  // the group is emptied at the drag step
 // File names: the file Work_Graph belongs to, and the last one picked in a file dialog.
 extern std::string Current_File;
 extern std::string Chosen_File;
+
+// The text the program last put in the text view (a refresh, an undo). The view holds text typed
+// and not applied while its text differs from this.
+extern std::string Text_View_Shown;
 
 // The shortest path's ends (vertex slots), read from the Algorithms dialog.
 extern int32_t Floyd_From;

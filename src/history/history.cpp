@@ -10,7 +10,8 @@ struct HistoryState {
     GraphSnapshot Snapshot;
     bool Has_Replaced_Text = false;
     std::string Replaced_Text;  // the typed text the edit into this state replaced
-    uint64_t Serial = 0;        // unique for the run: the saved mark names a state by it
+    uint64_t Serial = 0;        // names the graph the state holds: a text-only step shares its
+                                // predecessor's, so the saved mark sees the same graph in both
 };
 
 std::deque<HistoryState> States;
@@ -25,8 +26,8 @@ size_t state_bytes(const HistoryState& state) {
     return sizeof state - sizeof state.Snapshot + SNAPSHOT_BYTES(state.Snapshot) + state.Replaced_Text.capacity();
 }
 
-void push_state(HistoryState&& state) {
-    state.Serial = Next_Serial++;
+void push_state(HistoryState&& state, bool same_graph = false) {
+    state.Serial = same_graph ? States[Current].Serial : Next_Serial++;
     Bytes += state_bytes(state);
     States.push_back(std::move(state));
     Current = States.size() - 1;
@@ -56,13 +57,15 @@ bool record(const Graph& after, const std::string* replaced_text) {
         push_state(std::move(state));
         return false;
     }
-    if (SAME_SNAPSHOT(state.Snapshot, States[Current].Snapshot)) return false;
+    // A refresh that replaced typed text is a step of its own even when the graph stayed the same.
+    const bool same_graph = SAME_SNAPSHOT(state.Snapshot, States[Current].Snapshot);
+    if (same_graph && !replaced_text) return false;
     if (replaced_text) {
         state.Has_Replaced_Text = true;
         state.Replaced_Text = *replaced_text;
     }
     drop_redo_states();
-    push_state(std::move(state));
+    push_state(std::move(state), same_graph);
     drop_oldest_beyond_limits();
     return true;
 }

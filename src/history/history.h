@@ -29,8 +29,9 @@ void HISTORY_RESET(const Graph& start);
 bool HISTORY_RECORD(const Graph& after);
 
 // The same, for an edit that also replaced text the user had typed in the text view and not applied:
-// undoing this step offers that text back (HISTORY_TEXT_TO_RESTORE). An unchanged graph records
-// nothing, the text included.
+// undoing this step offers that text back (HISTORY_TEXT_TO_RESTORE). Recorded even when the graph is
+// unchanged (a refresh alone replaced the text): a step that holds the same graph, so the saved mark
+// counts for both.
 bool HISTORY_RECORD(const Graph& after, const std::string& replaced_text);
 
 // Moves one state back (or forward) and restores it into graph. False, graph unchanged, when there is

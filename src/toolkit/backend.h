@@ -25,3 +25,4 @@ void backend_loop_step();
 bool backend_gl_make_current(Widget canvas);
 void backend_gl_swap_buffers(Widget canvas);
 bool backend_key_held(int32_t key);
+bool backend_canvas_pointer(Widget canvas, int32_t& x, int32_t& y);

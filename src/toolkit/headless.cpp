@@ -20,6 +20,9 @@ void record(std::string kind, Widget target, std::string_view name, std::string_
     Log.push_back({std::move(kind), target, std::string(name), std::string(value)});
 }
 
+bool Pointer_Inside = false;
+int32_t Pointer_X = 0, Pointer_Y = 0;
+
 }  // namespace
 
 void backend_open() {
@@ -28,6 +31,7 @@ void backend_open() {
     Choices.clear();
     Held_Keys.clear();
     Main_Active = true;
+    Pointer_Inside = false;
     Posted.clear();
 }
 
@@ -83,6 +87,19 @@ bool backend_gl_make_current(Widget canvas) {
 }
 
 void backend_gl_swap_buffers(Widget canvas) { record("swap", canvas, "", ""); }
+
+
+bool backend_canvas_pointer(Widget, int32_t& x, int32_t& y) {
+    x = Pointer_X;
+    y = Pointer_Y;
+    return Pointer_Inside;
+}
+
+void headless_set_pointer(bool inside, int32_t x, int32_t y) {
+    Pointer_Inside = inside;
+    Pointer_X = x;
+    Pointer_Y = y;
+}
 
 bool backend_key_held(int32_t key) { return Main_Active && Held_Keys.count(key) > 0; }
 

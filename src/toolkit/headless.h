@@ -38,6 +38,8 @@ void headless_answer_file_dialogs(std::vector<FileChoice> choices);
 // until told otherwise).
 void headless_set_key_held(int32_t key, bool held);
 void headless_set_active(bool active);
+// Where tk_canvas_pointer finds the pointer: over the canvas at x, y, or (inside false) elsewhere.
+void headless_set_pointer(bool inside, int32_t x = 0, int32_t y = 0);
 
 // Stands in for a user event: runs inside the next tk_loop_step, in the order posted.
 void headless_post(std::function<void()> event);

@@ -132,6 +132,11 @@ void tk_gl_swap_buffers(Widget canvas) {
 
 bool tk_key_held(int32_t key) { return backend_key_held(key); }
 
+bool tk_canvas_pointer(Widget canvas, int32_t& x, int32_t& y) {
+    if (!widget_exists(canvas) || widget_record(canvas).Kind != WidgetKind::Canvas) return false;
+    return backend_canvas_pointer(canvas, x, y);
+}
+
 std::string tk_mouse_status(bool shift, bool control, bool button1, bool button2, bool button3) {
     std::string status(5, ' ');
     if (shift) status[0] = 'S';

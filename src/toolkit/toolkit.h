@@ -64,6 +64,10 @@ Widget tk_item(std::string_view title, std::string_view action);
 Widget tk_submenu(std::string_view title, Widget menu);
 Widget tk_menu(std::initializer_list<Widget> entries);
 
+// A menu item's SHORTCUT attribute names its keys ("Ctrl+Z", "Del", "F1"; several separated by ";"),
+// the first shown beside its title. Each runs the item's action, except while a text field has the
+// keyboard, which keeps its own editing keys (Ctrl+Z, Ctrl+Y, Delete, ...).
+//
 // Attributes. tk_set_attributes takes a list such as `TITLE="Non Weighted", IMAGE=NWeighted`;
 // tk_set_attribute takes the value verbatim, so quotes and commas in it arrive unchanged.
 // "APPEND=text" on a text widget adds text to its VALUE, on a new line when VALUE is not empty.
@@ -122,6 +126,9 @@ void tk_gl_swap_buffers(Widget canvas);
 // True once after the window system asked for the canvas to be painted again (it was uncovered,
 // shown or resized), until the next such request.
 bool tk_canvas_exposed(Widget canvas);
+
+// Where the pointer is now: true, with its position in canvas pixels, while it is over the canvas.
+bool tk_canvas_pointer(Widget canvas, int32_t& x, int32_t& y);
 
 // True while the key is held down and the editor's main window is the active one.
 bool tk_key_held(int32_t key);

@@ -221,6 +221,16 @@ void backend_gl_swap_buffers(Widget canvas) {
     if (window && window->IsShownOnScreen()) window->SwapBuffers();
 }
 
+bool backend_canvas_pointer(Widget canvas, int32_t& x, int32_t& y) {
+    if (!Started) return false;
+    auto* window = native(canvas).Window;
+    if (!window || !window->IsShownOnScreen()) return false;
+    const wxPoint at = window->ScreenToClient(wxGetMousePosition());
+    x = at.x;
+    y = at.y;
+    return wxRect(window->GetClientSize()).Contains(at);
+}
+
 bool backend_key_held(int32_t key) {
     if (!Started || !main_frame() || !main_frame()->IsActive()) return false;
     bool& pressed = key == KEY_F5 ? F5_Pressed : F6_Pressed;

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<NativeWidget> Natives;  // widget h is Natives[h]
 std::map<int, Widget> Menu_Ids;     // menu item id -> widget
+std::vector<wxAcceleratorEntry> Extra_Accelerators;  // menu items' second and further shortcuts
 wxFrame* Main_Frame = nullptr;
 
 struct Expand {
@@ -109,6 +110,16 @@ void lay_out_again(wxWindow* window) {
     }
 }
 
+// A text field with the keyboard keeps the undo keys a text box has: they must not reach the menu's
+// Undo and Redo, which act on the graph. (GTK 3's text boxes have no undo of their own.)
+void keep_editing_keys(wxTextCtrl* text) {
+    text->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if (event.GetModifiers() & wxMOD_CONTROL && (key == 'Z' || key == 'Y')) return;
+        event.Skip();
+    });
+}
+
 void add_to_sizer(Widget widget, wxSizer* sizer, int orientation, wxWindow* window, wxSizer* inner) {
     Expand e = expand_of(widget);
     bool along = orientation == wxHORIZONTAL ? e.Horizontal : e.Vertical;
@@ -179,12 +190,15 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
         }
         case WidgetKind::Text: {
             auto* text = new wxTextCtrl(parent, wxID_ANY);
+            keep_editing_keys(text);
             return text;
         }
         case WidgetKind::MultiLine: {
             long style = wxTE_MULTILINE | wxHSCROLL;
             if (is_no(attribute_or(widget, "BORDER", "YES"))) style |= wxBORDER_NONE;
-            return new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
+            auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
+            keep_editing_keys(text);
+            return text;
         }
         case WidgetKind::Canvas: {
             wxGLAttributes attributes;
@@ -274,6 +288,17 @@ wxMenu* build_menu(Widget menu) {
         } else if (record.Kind == WidgetKind::Item) {
             int id = wxWindow::NewControlId();
             Menu_Ids[id] = entry;
+            // The first shortcut is shown beside the title (and made an accelerator by it); the others
+            // go to the window's accelerator table.
+            const wxArrayString shortcuts = wxSplit(to_wx(attribute_or(entry, "SHORTCUT", "")), ';', '\0');
+            if (!shortcuts.empty() && !shortcuts[0].empty()) title += "\t" + shortcuts[0];
+            for (size_t k = 1; k < shortcuts.size(); ++k) {
+                wxAcceleratorEntry accelerator;
+                if (accelerator.FromString(shortcuts[k])) {
+                    accelerator.Set(accelerator.GetFlags(), accelerator.GetKeyCode(), id);
+                    Extra_Accelerators.push_back(accelerator);
+                }
+            }
             native(entry).Item = result->Append(id, title);
             if (is_no(attribute_or(entry, "ACTIVE", "YES"))) native(entry).Item->Enable(false);
         } else if (record.Kind == WidgetKind::Submenu && !record.Children.empty()) {
@@ -319,6 +344,7 @@ NativeWidget& native(Widget widget) {
 void clear_natives() {
     Natives.clear();
     Menu_Ids.clear();
+    Extra_Accelerators.clear();
     Main_Frame = nullptr;
 }
 
@@ -344,7 +370,10 @@ wxWindow* build_dialog(Widget dialog) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, dialog_style(dialog));
         if (!Main_Frame) Main_Frame = frame;
         if (Widget menu = tk_get_handle(attribute_or(dialog, "MENU", ""))) {
+            Extra_Accelerators.clear();
             frame->SetMenuBar(build_menu_bar(menu));
+            if (!Extra_Accelerators.empty())
+                frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(Extra_Accelerators.size()), Extra_Accelerators.data()));
             frame->Bind(wxEVT_MENU, [](wxCommandEvent& event) {
                 auto found = Menu_Ids.find(event.GetId());
                 if (found != Menu_Ids.end()) deliver_action(found->second);

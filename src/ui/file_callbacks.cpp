@@ -48,10 +48,13 @@ void NEW_ONCLICK() {
 
 void UPDATEGRAPH_ONCLICK() {
     std::string reason;
-    if (!WRITE_TEXT_VIEW_FILE(SCRATCH_FILE, tk_get_attribute(Text_View, "VALUE"), &reason)) {
+    const std::string text = tk_get_attribute(Text_View, "VALUE");
+    if (!WRITE_TEXT_VIEW_FILE(SCRATCH_FILE, text, &reason)) {
         // Reading the file back would apply an older text.
         tk_message("Update Error", std::string("Cannot write the file ") + SCRATCH_FILE + ": " + reason);
         return;
     }
+    // The typed text is applied: the refresh that follows replaces nothing the user would miss.
+    Text_View_Shown = text;
     Pending_Command = CMD_UPDATE_GRAPH;
 }

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "render/createtex.h"
 #include "render/font.h"
+#include "ui/edit_commands.h"
 #include "ui/glyph_image.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
@@ -83,6 +84,8 @@ void handle_load() {
         // The graph now belongs to the file; a file that failed to load never becomes the target of Save.
         Current_File = Chosen_File;
         show_graph_kind();
+        // Positions drawn at random are not what the file holds.
+        start_history(result == TGF_LOADED);
     }
     if (result == TGF_LOADED) File_Unsaved = 0;
     if (result == TGF_INVALID) tk_message("Loading Error", "Not a valid TGF File");
@@ -112,6 +115,7 @@ void handle_save() {
         return;
     }
     Current_File = target;
+    mark_history_saved();
     if (File_Unsaved == 1) run_commands_after_save();
     File_Unsaved = 0;
     Graph_Changed = 1;
@@ -123,6 +127,7 @@ void handle_save_as() {
     // Only a name taken from the dialog gets here; an empty one would write a file named ".tgf".
     if (Chosen_File.empty() || !save_graph(Chosen_File)) return;
     Current_File = Chosen_File;
+    mark_history_saved();
     File_Unsaved = 0;
     Graph_Changed = 1;
 }
@@ -143,6 +148,7 @@ void handle_new() {
     Work_Graph.Nb_Vertices = 0;
     Work_Graph.Nb_Arcs = 0;
     Current_File.clear();
+    start_history(true);
     Pending_Command = CMD_NONE;
     File_Unsaved = 0;
     Graph_Changed = 1;

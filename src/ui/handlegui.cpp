@@ -5,6 +5,7 @@
 
 #include "app/state.h"
 #include "toolkit/toolkit.h"
+#include "ui/edit_commands.h"
 
 void handle_exit() {
     tk_close();
@@ -30,6 +31,9 @@ void HANDLEGUI() {
         case CMD_TOGGLE_CLOSURE: handle_toggle_closure(); break;
         case CMD_HELP: handle_help(); break;
         case CMD_RESIZE: handle_resize(); break;
+        case CMD_UNDO: handle_undo(); break;
+        case CMD_REDO: handle_redo(); break;
+        case CMD_DELETE: handle_delete(); break;
         default: break;
     }
 }

@@ -19,3 +19,7 @@ void handle_settings_ok();     // CMD_SETTINGS_OK    settings_dialog.cpp
 void handle_help();            // CMD_HELP           file_commands.cpp
 void handle_resize();          // CMD_RESIZE
 void handle_exit();            // CMD_EXIT: closes the windows and ends the process with status 0
+// CMD_UNDO, CMD_REDO and CMD_DELETE: edit_commands.h.
+
+// The path off: the Floyd button titled "Show" again, its two fields open.
+void hide_shortest_path();

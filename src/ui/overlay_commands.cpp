@@ -5,15 +5,19 @@
 #include "ui/handlegui.h"
 #include "ui/overlays.h"
 
+void hide_shortest_path() {
+    tk_set_attributes(tk_find("Display_act"), "TITLE=Show");
+    tk_set_attributes(tk_find("V1_act"), "ACTIVE=YES");
+    tk_set_attributes(tk_find("V2_act"), "ACTIVE=YES");
+    Floyd_Shown = 0;
+}
+
 void handle_toggle_floyd() {
     Widget button = tk_find("Display_act");
     Widget from = tk_find("V1_act");
     Widget to = tk_find("V2_act");
     if (Floyd_Shown == 1) {
-        tk_set_attributes(button, "TITLE=Show");
-        tk_set_attributes(from, "ACTIVE=YES");
-        tk_set_attributes(to, "ACTIVE=YES");
-        Floyd_Shown = 0;
+        hide_shortest_path();
     } else {
         // Costs are always weights here (the Weighted button follows in the pass). The table covers
         // every pair, so the ends (which the pass checks before it walks) are not used yet.

@@ -4,6 +4,7 @@
 #include "files/tgf_text.h"
 #include "graphlib/tgf_file.h"
 #include "toolkit/toolkit.h"
+#include "ui/edit_commands.h"
 #include "ui/handlegui.h"
 #include "ui/windows.h"
 
@@ -20,7 +21,10 @@ int32_t LOADTGFINTEXT(const Graph&, const std::string& file_name) {
     TGF_TEXT_LINES lines;
     if (READ_TGF_TEXT_LINES(file_name, lines) != TGF_TEXT_RESULT::READ) return 0;
     // One verbatim value: quotes and commas in the lines reach the view unchanged.
+    keep_replaced_view_text();
     tk_set_attribute(Text_View, "VALUE", TGF_TEXT_VIEW_VALUE(lines));
+    // As the view holds it (the toolkit may store line ends its own way).
+    Text_View_Shown = tk_get_attribute(Text_View, "VALUE");
     return 1;
 }
 

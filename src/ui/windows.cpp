@@ -3,6 +3,7 @@
 #include "app/state.h"
 #include "core/number.h"
 #include "ui/callbacks.h"
+#include "ui/edit_commands.h"
 
 Widget Main_Dialog = 0;
 Widget Algorithms_Dialog = 0;
@@ -97,16 +98,29 @@ Widget item(std::string_view title, std::string_view key, std::string_view actio
     return result;
 }
 
+// The usual keys of desktop editors, shown beside their items.
+Widget with_shortcut(Widget menu_item, std::string_view shortcut) {
+    tk_set_attribute(menu_item, "SHORTCUT", shortcut);
+    return menu_item;
+}
+
 void build_menu() {
     Widget file = submenu("&File", "F",
-                          {item("&New", "N", "New_act"), item("&Load ..", "L", "Load_act"), tk_separator(),
-                           item("&Save", "S", "Save_act"), item("S&ave As ..", "A", "SaveAs_act"),
-                           tk_separator(), item("&Exit", "E", "Exit_act")});
+                          {with_shortcut(item("&New", "N", "New_act"), "Ctrl+N"),
+                           with_shortcut(item("&Load ..", "L", "Load_act"), "Ctrl+O"), tk_separator(),
+                           with_shortcut(item("&Save", "S", "Save_act"), "Ctrl+S"),
+                           with_shortcut(item("S&ave As ..", "A", "SaveAs_act"), "Ctrl+Shift+S"), tk_separator(),
+                           with_shortcut(item("&Exit", "E", "Exit_act"), "Ctrl+Q")});
+    Widget edit = submenu("&Edit", "E",
+                          {with_shortcut(item("&Undo", "U", "Undo_act"), "Ctrl+Z"),
+                           with_shortcut(item("&Redo", "R", "Redo_act"), "Ctrl+Y;Ctrl+Shift+Z"), tk_separator(),
+                           with_shortcut(item("&Delete", "D", "Delete_act"), "Del")});
     Widget tools = submenu("&Tools", "T",
                            {item("Al&gorithms ..", "G", "Algorithms_act"), tk_separator(),
                             item("Se&ttings ..", "T", "Options_act")});
-    Widget help = submenu("&?", "?", {item("&Help", "H", "Help_act"), tk_separator(), item("A&bout", "B", "About_act")});
-    tk_set_handle("mymenu", tk_menu({file, tools, help}));
+    Widget help = submenu("&?", "?", {with_shortcut(item("&Help", "H", "Help_act"), "F1"), tk_separator(),
+                                       item("A&bout", "B", "About_act")});
+    tk_set_handle("mymenu", tk_menu({file, edit, tools, help}));
 }
 
 void build_fields(Controls& c) {
@@ -184,6 +198,9 @@ void register_commands() {
     tk_set_function("KClosure_act", KEEPCLOSURE_ONCLICK);
     tk_set_function("Help_act", HELP_ONCLICK);
     tk_set_function("About_act", ABOUT_ONCLICK);
+    tk_set_function("Undo_act", UNDO_ONCLICK);
+    tk_set_function("Redo_act", REDO_ONCLICK);
+    tk_set_function("Delete_act", DELETE_ONCLICK);
 }
 
 }  // namespace

@@ -83,13 +83,29 @@ TEST(History, AnUnchangedGraphRecordsNothing) {
     HISTORY_RESET(*graph);
     EXPECT_FALSE(HISTORY_RECORD(*graph));
     CALC_FLOYD(*graph);  // derived data is no change
-    EXPECT_FALSE(HISTORY_RECORD(*graph, "typed"));
+    EXPECT_FALSE(HISTORY_RECORD(*graph));
     EXPECT_FALSE(HISTORY_CAN_UNDO());
 
     graph->Vertices[1].X += 5;  // a drag that came back where it started
     graph->Vertices[1].X -= 5;
     EXPECT_FALSE(HISTORY_RECORD(*graph));
     EXPECT_FALSE(HISTORY_CAN_UNDO());
+}
+
+TEST(History, ARefreshThatReplacedTypedTextIsAStepOfItsOwn) {
+    // The graph stays the same; undo brings the text back and keeps the saved mark, redo goes on.
+    auto graph = start_graph();
+    HISTORY_RESET(*graph);
+    HISTORY_MARK_SAVED();
+    EXPECT_TRUE(HISTORY_RECORD(*graph, "typed"));
+    EXPECT_TRUE(HISTORY_AT_SAVED());
+    ASSERT_TRUE(HISTORY_UNDO(*graph));
+    ASSERT_NE(HISTORY_TEXT_TO_RESTORE(), nullptr);
+    EXPECT_EQ(*HISTORY_TEXT_TO_RESTORE(), "typed");
+    EXPECT_TRUE(HISTORY_AT_SAVED());
+    EXPECT_EQ(graph->Vertices[1].X, 10);
+    ASSERT_TRUE(HISTORY_REDO(*graph));
+    EXPECT_TRUE(HISTORY_AT_SAVED());
 }
 
 TEST(History, ANewEditAfterUndoDropsTheRedoStates) {

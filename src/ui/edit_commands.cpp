@@ -1,0 +1,161 @@
+#include "ui/edit_commands.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "core/number.h"
+#include "graphlib/arc_hit.h"
+#include "graphlib/delete.h"
+#include "history/history.h"
+#include "toolkit/toolkit.h"
+#include "ui/handlegui.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Text a refresh replaced since the last step was recorded.
+std::optional<std::string> Replaced_View_Text;
+
+// Sets an attribute only when it changes: the pass asks every pass.
+void set_changed(Widget widget, const char* name, const std::string& value) {
+    if (tk_get_attribute(widget, name) != value) tk_set_attribute(widget, name, value);
+}
+
+bool view_holds_typed_text() { return tk_get_attribute(Text_View, "VALUE") != Text_View_Shown; }
+
+// Slots change meaning with an undo or a deletion: nothing stays selected or grabbed.
+void forget_selection() {
+    Selected_Vertex = 0;
+    std::fill(Selection, Selection + SELECTION_CAPACITY + 1, 0);
+    Selection_Count = 0;
+    Clear_Selection = 0;
+    Dragging = 0;
+    Band_Active = 0;
+}
+
+bool in_use(int32_t slot) { return slot >= 1 && slot <= Work_Graph.Nb_Vertices; }
+
+// A path whose ends are gone goes off quietly: there is nothing to report about a path the user
+// removed the ends of.
+void hide_path_without_ends() {
+    if (Floyd_Shown == 1 && (!in_use(Floyd_From) || !in_use(Floyd_To))) hide_shortest_path();
+}
+
+// After an undo or a redo: the mark follows the state (saved again when back at what the file
+// holds), and the view either gets back the text the step replaced or follows the graph.
+void after_history_move() {
+    File_Unsaved = HISTORY_AT_SAVED() ? 0 : 1;
+    forget_selection();
+    hide_path_without_ends();
+    if (const std::string* text = HISTORY_TEXT_TO_RESTORE()) {
+        tk_set_attribute(Text_View, "VALUE", *text);  // typed and not applied: not what was shown
+        Graph_Changed = 0;
+    } else {
+        Graph_Changed = 1;
+    }
+    Infos_Dirty = 1;
+    Pending_Command = CMD_NONE;
+}
+
+// The vertices a deletion takes: the banded group and the selected vertex.
+std::vector<int32_t> vertices_to_delete() {
+    std::vector<int32_t> slots;
+    for (int32_t k = 1; k <= std::clamp(Selection_Count, 0, SELECTION_CAPACITY); ++k)
+        if (in_use(Selection[k])) slots.push_back(Selection[k]);
+    if (in_use(Selected_Vertex)) slots.push_back(Selected_Vertex);
+    return slots;
+}
+
+// Where a slot lands once the slots in gone are removed; 0 when it is one of them.
+int32_t slot_after(const std::vector<int32_t>& gone, int32_t slot) {
+    if (std::find(gone.begin(), gone.end(), slot) != gone.end()) return 0;
+    std::vector<int32_t> below;
+    for (int32_t g : gone)
+        if (g < slot && std::find(below.begin(), below.end(), g) == below.end()) below.push_back(g);
+    return slot - static_cast<int32_t>(below.size());
+}
+
+// The path's ends follow their vertices to their new slots, and the fields show them.
+void renumber_path_ends(const std::vector<int32_t>& gone) {
+    if (Floyd_Shown != 1) return;
+    Floyd_From = slot_after(gone, Floyd_From);
+    Floyd_To = slot_after(gone, Floyd_To);
+    tk_set_attribute(tk_find("V1_act"), "VALUE", decimal_text(Floyd_From));
+    tk_set_attribute(tk_find("V2_act"), "VALUE", decimal_text(Floyd_To));
+}
+
+}  // namespace
+
+void UNDO_ONCLICK() { Pending_Command = CMD_UNDO; }
+void REDO_ONCLICK() { Pending_Command = CMD_REDO; }
+void DELETE_ONCLICK() { Pending_Command = CMD_DELETE; }
+
+void handle_undo() {
+    if (!HISTORY_UNDO(Work_Graph)) {
+        Pending_Command = CMD_NONE;
+        return;
+    }
+    after_history_move();
+}
+
+void handle_redo() {
+    if (!HISTORY_REDO(Work_Graph)) {
+        Pending_Command = CMD_NONE;
+        return;
+    }
+    after_history_move();
+}
+
+void handle_delete() {
+    Pending_Command = CMD_NONE;
+    const std::vector<int32_t> gone = vertices_to_delete();
+    bool changed = false;
+    if (!gone.empty()) {
+        changed = DELETE_VERTICES(Work_Graph, gone.data(), static_cast<int32_t>(gone.size())) > 0;
+        renumber_path_ends(gone);
+        forget_selection();
+    } else {
+        // Nothing selected: the arc under the pointer, taken as the canvas callbacks take positions.
+        int32_t x = 0, y = 0;
+        if (tk_canvas_pointer(Canvas, x, y))
+            changed = DELETE_ARC(Work_Graph, ARC_UNDER_POINT(Work_Graph, x - 2, y + 2, Vertex_Radius));
+    }
+    if (!changed) return;
+    hide_path_without_ends();
+    File_Unsaved = 1;
+    Graph_Changed = 1;
+    Infos_Dirty = 1;
+}
+
+void keep_replaced_view_text() {
+    if (!Replaced_View_Text && view_holds_typed_text()) Replaced_View_Text = tk_get_attribute(Text_View, "VALUE");
+}
+
+void record_history_step() {
+    // A button held on the canvas is an edit still going on; a refresh still to come may replace
+    // typed text, which belongs to the same step.
+    if (Mouse_Pressed == 1 || Pending_Command == CMD_GET_FROM_GRAPH) return;
+    if (Replaced_View_Text) {
+        HISTORY_RECORD(Work_Graph, *Replaced_View_Text);
+        Replaced_View_Text.reset();
+    } else {
+        HISTORY_RECORD(Work_Graph);
+    }
+}
+
+void start_history(bool saved) {
+    HISTORY_RESET(Work_Graph);
+    Replaced_View_Text.reset();
+    if (saved) HISTORY_MARK_SAVED();
+}
+
+void mark_history_saved() { HISTORY_MARK_SAVED(); }
+
+void show_edit_state() {
+    set_changed(tk_find("Undo_act"), "ACTIVE", HISTORY_CAN_UNDO() ? "YES" : "NO");
+    set_changed(tk_find("Redo_act"), "ACTIVE", HISTORY_CAN_REDO() ? "YES" : "NO");
+    set_changed(tk_find("UpdateGraph_act"), "TITLE", view_holds_typed_text() ? "Update Graph *" : "Update Graph");
+}
