@@ -1,14 +1,16 @@
 #include "files/tgf_text.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/text_lines.h"
 #include "graphlib/graph.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES& lines) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) return TGF_TEXT_RESULT::CANNOT_OPEN;
+    std::string text;
+    if (!read_regular_file(file_name, text)) return TGF_TEXT_RESULT::CANNOT_OPEN;
+    std::istringstream in(text);
     TGF_TEXT_LINES read;
     bool separator_seen = false;
     std::string line;

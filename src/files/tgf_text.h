@@ -13,7 +13,8 @@ struct TGF_TEXT_LINES {
 enum class TGF_TEXT_RESULT { READ, TOO_MANY_LINES, CANNOT_OPEN };
 
 // Reads file_name line by line (CR LF, LF or a lone CR end a line). Vertex lines count only once
-// their separator (a line starting with "#") has been read: a file without one has no lines.
+// their separator (a line starting with "#") has been read: a file without one has no lines. A
+// file that is not a plain file (a pipe) cannot be opened.
 TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES& lines);
 
 // The whole text the view shows: the vertex lines, "#", the arc lines, one per line.

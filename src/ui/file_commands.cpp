@@ -21,8 +21,9 @@ constexpr const char* HELP_PAGE = "Doc\\Help.htm";
 // and leaves the graph unsaved.
 bool save_graph(const std::string& file_name) {
     std::string reason;
-    if (SAVETGFFILE(Work_Graph, file_name, &reason)) return true;
-    tk_message("Saving Error", "Cannot save the file " + file_name + ": " + reason);
+    std::string failed_file;  // the graph file or its coordinates file
+    if (SAVETGFFILE(Work_Graph, file_name, &reason, &failed_file)) return true;
+    tk_message("Saving Error", "Cannot save the file " + failed_file + ": " + reason);
     return false;
 }
 

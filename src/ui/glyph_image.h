@@ -10,6 +10,6 @@
 // <current directory>/Data/Font.bmp
 std::string glyph_image_path();
 
-// Reads the picture at path into image. On failure the process ends with status 1 after one line on
-// standard error naming the file and the reason.
+// Reads the picture at path into image. On failure (a pipe or a folder in its place included) the
+// process ends with status 1 after one line on standard error naming the file and the reason.
 void read_glyph_image(const std::string& path, Image& image);

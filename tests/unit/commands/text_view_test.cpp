@@ -1,9 +1,12 @@
 // The text view: refreshed from the graph through the scratch file, and applied back to the graph
 // by Update Graph, alone and in whole passes of the main loop.
+#include <sys/stat.h>
+
 #include <string>
 
 #include "app/pass.h"
 #include "commands_fixture.h"
+#include "support/as_nobody.h"
 #include "ui/callbacks.h"
 #include "ui/text_view.h"
 
@@ -150,6 +153,19 @@ TEST_F(Commands, RefreshThenUpdateWithoutAnEditKeepsTheGraph) {
     EXPECT_EQ(Work_Graph.Vertices[1].Value, "a b");
     EXPECT_EQ(Work_Graph.Vertices[2].Value, "c d");
     EXPECT_EQ(Work_Graph.Vertices[3].Value, "e  f");
+}
+
+TEST_F(Commands, RefreshWritesTheScratchFileInAFolderTheUserMayNotWrite) {
+    if (!can_become_nobody()) GTEST_SKIP() << "needs root to act as nobody";
+    ASSERT_EQ(chmod(work_.path.c_str(), 0755), 0);  // root's: nobody may not make files in it
+    give_to_nobody(write("TempText.tgf", "\r\n"));
+    use_graph(*build_graph(2, {{1, 2}}));
+    // Every refresh of the session would fail, each time the graph changes.
+    EXPECT_EQ(as_nobody([] {
+                  run_command(CMD_GET_FROM_GRAPH);
+                  return view_text() + " | messages: " + std::to_string(records("message").size());
+              }),
+              "1\n2\n#\n1 2 1; | messages: 0");
 }
 
 TEST_F(Commands, InsertedVertexLineTakesItsSlotAndTheViewRenumbers) {
