@@ -9,7 +9,6 @@
 #include "platform/system.h"
 #include "render/createtex.h"
 #include "render/font.h"
-#include "ui/glyph_image.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 
@@ -152,10 +151,9 @@ void handle_help() {
 }
 
 void handle_resize() {
-    // A fresh texture and glyph lists; BUILDFONT deletes the ones they replace.
-    Image glyphs;
-    read_glyph_image(glyph_image_path(), glyphs);
-    Font_Texture = CREATETEXTURE(glyphs, 0);
+    // A fresh texture and glyph lists; BUILDFONT deletes the ones they replace. The image read at
+    // start-up serves: the file may have gone or changed since, and unsaved work must not end with it.
+    Font_Texture = CREATETEXTURE(Glyph_Image, 0);
     BUILDFONT();
     Infos_Dirty = 1;
     Graph_Changed = 1;
