@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr uint32_t STAND_IN_BASE = 0xEF00;
+// In the first supplementary private-use plane, which fonts hardly ever draw: the view then shows
+// the character as a box holding its number, whose last two digits are the byte's.
+constexpr uint32_t STAND_IN_BASE = 0xF0000;
+constexpr size_t STAND_IN_LENGTH = 4;  // bytes of its UTF-8 form
 
 bool in_range(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
 
@@ -35,21 +38,22 @@ size_t sequence_length(std::string_view text) {
     return length;
 }
 
-// The code point of a valid three-byte sequence.
-uint32_t three_byte_code(std::string_view text) {
-    return (static_cast<uint32_t>(text[0] & 0x0F) << 12) | (static_cast<uint32_t>(text[1] & 0x3F) << 6) |
-           static_cast<uint32_t>(text[2] & 0x3F);
+// The code point of a valid four-byte sequence.
+uint32_t four_byte_code(std::string_view text) {
+    return (static_cast<uint32_t>(text[0] & 0x07) << 18) | (static_cast<uint32_t>(text[1] & 0x3F) << 12) |
+           (static_cast<uint32_t>(text[2] & 0x3F) << 6) | static_cast<uint32_t>(text[3] & 0x3F);
 }
 
 bool is_stand_in(std::string_view sequence) {
-    if (sequence.size() != 3) return false;
-    const uint32_t code = three_byte_code(sequence);
+    if (sequence.size() != STAND_IN_LENGTH) return false;
+    const uint32_t code = four_byte_code(sequence);
     return code >= STAND_IN_BASE && code <= STAND_IN_BASE + 0xFF;
 }
 
 void append_stand_in(std::string& text, unsigned char byte) {
     const uint32_t code = STAND_IN_BASE + byte;
-    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0xF0 | (code >> 18));
+    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
     text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     text += static_cast<char>(0x80 | (code & 0x3F));
 }
@@ -89,9 +93,9 @@ std::string BYTES_OF_VIEW_TEXT(std::string_view text) {
     bytes.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i);
-        if (sequence_length(rest) == 3 && is_stand_in(rest.substr(0, 3))) {
-            bytes += static_cast<char>(three_byte_code(rest) - STAND_IN_BASE);
-            i += 3;
+        if (sequence_length(rest) == STAND_IN_LENGTH && is_stand_in(rest.substr(0, STAND_IN_LENGTH))) {
+            bytes += static_cast<char>(four_byte_code(rest) - STAND_IN_BASE);
+            i += STAND_IN_LENGTH;
         } else {
             bytes += text[i];
             ++i;

@@ -19,13 +19,14 @@ TEST(ViewText, EachKindOfByteAsTheViewShowsIt) {
         {"ASCII", "1 Paris; \"x\"", "1 Paris; \"x\""},
         {"UTF-8", "caf\xC3\xA9 \xE2\x9C\x93 \xF0\x9D\x84\x9E", "caf\xC3\xA9 \xE2\x9C\x93 \xF0\x9D\x84\x9E"},
         {"tab and line feed", "a\tb\nc", "a\tb\nc"},
-        {"Latin-1", "caf\xE9", "caf\xEE\xBF\xA9"},
-        {"UTF-8 cut short", "abc\xC3", "abc\xEE\xBF\x83"},
-        {"NUL", std::string("a\0b", 3), "a\xEE\xBC\x80" "b"},
-        {"control bytes", "\x01\x7F\r", "\xEE\xBC\x81\xEE\xBD\xBF\xEE\xBC\x8D"},
-        {"encoded surrogate", "\xED\xA0\x80", "\xEE\xBF\xAD\xEE\xBE\xA0\xEE\xBE\x80"},
-        {"overlong form", "\xC0\xAF", "\xEE\xBF\x80\xEE\xBE\xAF"},
-        {"a stand-in among the bytes", "\xEE\xBC\x80", "\xEE\xBF\xAE\xEE\xBE\xBC\xEE\xBE\x80"},
+        {"Latin-1", "caf\xE9", "caf\xF3\xB0\x83\xA9"},
+        {"UTF-8 cut short", "abc\xC3", "abc\xF3\xB0\x83\x83"},
+        {"NUL", std::string("a\0b", 3), "a\xF3\xB0\x80\x80" "b"},
+        {"control bytes", "\x01\x7F\r", "\xF3\xB0\x80\x81\xF3\xB0\x81\xBF\xF3\xB0\x80\x8D"},
+        {"encoded surrogate", "\xED\xA0\x80", "\xF3\xB0\x83\xAD\xF3\xB0\x82\xA0\xF3\xB0\x82\x80"},
+        {"overlong form", "\xC0\xAF", "\xF3\xB0\x83\x80\xF3\xB0\x82\xAF"},
+        {"a stand-in among the bytes", "\xF3\xB0\x80\x80",
+         "\xF3\xB0\x83\xB3\xF3\xB0\x82\xB0\xF3\xB0\x82\x80\xF3\xB0\x82\x80"},
     };
     for (const auto& c : cases) {
         const std::string shown = VIEW_TEXT_OF_BYTES(c.bytes);
