@@ -42,7 +42,9 @@ int run_save(const Operands& operands) {
     // A refused file is not saved: an empty graph would replace whatever OUT held.
     if (code != TGF_INVALID) {
         std::string error;
-        if (!SAVETGFFILE(*graph, operands[1], &error)) return report_error("cannot save " + operands[1] + ": " + error);
+        std::string failed_file;
+        if (!SAVETGFFILE(*graph, operands[1], &error, &failed_file))
+            return report_error("cannot save " + failed_file + ": " + error);
     }
     print_json("{\"code\": " + decimal_text(code) + "}");
     return code == TGF_INVALID ? EXIT_REFUSED : EXIT_DONE;

@@ -1,13 +1,12 @@
 #include "app/startup.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/state.h"
 #include "ui/settings_dialog.h"
 #include "core/random.h"
+#include "platform/safe_file.h"
 #include "platform/system.h"
 #include "render/createtex.h"
 #include "render/font.h"
@@ -33,12 +32,10 @@ void wait_for_canvas() {
 }  // namespace
 
 void create_scratch_file(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) fail("cannot create the scratch file", path, std::strerror(errno));
-    bool written = std::fputs("\r\n", file) >= 0;
-    int saved_errno = errno;
-    if (std::fclose(file) != 0 || !written)
-        fail("cannot write the scratch file", path, std::strerror(written ? errno : saved_errno));
+    // Written as every other file is: a pipe in its place is refused rather than waited on, and a
+    // scratch file the user may write is written even in a folder they may not.
+    std::string reason;
+    if (!write_file_safely(path, "\r\n", &reason)) fail("cannot create the scratch file", path, reason);
 }
 
 void load_glyph_image(const std::string& path) { read_glyph_image(path, Glyph_Image); }

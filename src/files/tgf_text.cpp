@@ -1,14 +1,17 @@
 #include "files/tgf_text.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/text_lines.h"
+#include "files/view_text.h"
 #include "graphlib/graph.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 TGF_TEXT_RESULT READ_TGF_TEXT_LINES(const std::string& file_name, TGF_TEXT_LINES& lines) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) return TGF_TEXT_RESULT::CANNOT_OPEN;
+    std::string text;
+    if (!read_regular_file(file_name, text)) return TGF_TEXT_RESULT::CANNOT_OPEN;
+    std::istringstream in(text);
     TGF_TEXT_LINES read;
     bool separator_seen = false;
     std::string line;
@@ -36,9 +39,9 @@ std::string TGF_TEXT_VIEW_VALUE(const TGF_TEXT_LINES& lines) {
     for (const std::string& line : lines.Vertex_Lines) text += line + "\n";
     text += "#";
     for (const std::string& line : lines.Arc_Lines) text += "\n" + line;
-    return text;
+    return VIEW_TEXT_OF_BYTES(text);
 }
 
 bool WRITE_TEXT_VIEW_FILE(const std::string& file_name, const std::string& text, std::string* error) {
-    return write_file_safely(file_name, text + "\r\n", error);
+    return write_file_safely(file_name, BYTES_OF_VIEW_TEXT(text) + "\r\n", error);
 }

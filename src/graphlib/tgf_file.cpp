@@ -1,19 +1,18 @@
 #include "graphlib/tgf_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/number.h"
 #include "graphlib/graph.h"
 #include "graphlib/random_position.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace {
@@ -39,15 +38,8 @@ struct ByteReader {
 
 // Opens a regular file only: a folder, a pipe or a device is refused before it can block or never end.
 bool open_reader(ByteReader& reader, const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    reader.fd = fd;
-    return true;
+    reader.fd = open_regular_file(path);
+    return reader.fd >= 0;
 }
 
 void close_reader(ByteReader& reader) {
@@ -406,10 +398,9 @@ int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordina
     return positions_read ? TGF_LOADED : TGF_NO_COORDINATES;
 }
 
-bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error) {
-    if (file_name.empty()) return fail_with(error, ENOENT);
-    if (!write_file_safely(file_name, tgf_text(graph), error)) return false;
+bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error, std::string* failed_file) {
+    std::vector<FileToWrite> files = {{file_name, tgf_text(graph)}};
     // The text view's scratch file has no coordinates file.
-    if (is_text_view_file(file_name)) return true;
-    return write_file_safely(file_name + ".Coord", coordinates_text(graph), error);
+    if (!is_text_view_file(file_name)) files.push_back({file_name + ".Coord", coordinates_text(graph)});
+    return write_files_safely(files, error, failed_file);
 }

@@ -2,8 +2,8 @@
 // coordinates companion (the TGF name plus ".Coord": the two flags and one position per vertex).
 //
 // The reader is strict about arc lines and lenient about vertex lines, and replaces the caller's
-// graph only when the whole text was read without a fault. The writer replaces each file in one
-// step (temporary file, then rename), so a failed save leaves the previous files as they were.
+// graph only when the whole text was read without a fault. The writer replaces both files or
+// neither, so a failed save leaves the previous pair as it was.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +24,10 @@ constexpr int32_t TGF_NO_COORDINATES = 5;  // loaded, but positions were drawn a
 int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode);
 
 // Writes graph to file_name and, unless the name ends in "TempText.tgf", to file_name + ".Coord".
-// True when every file was written; otherwise *error (when given) holds a short reason and the file
-// that failed is left as it was before the call.
-bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error = nullptr);
+// True when every file was written. Otherwise both files are as they were before the call, *error
+// (when given) holds a short reason and *failed_file the name of the file that could not be written.
+bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error = nullptr,
+                 std::string* failed_file = nullptr);
 
 // The TGF text SAVETGFFILE writes for graph (CR LF line ends), for callers that want it without a file.
 std::string tgf_text(const Graph& graph);

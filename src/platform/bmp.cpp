@@ -1,10 +1,6 @@
 #include "platform/bmp.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <vector>
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -17,11 +13,6 @@ constexpr uint32_t BI_RGB = 0;
 constexpr int64_t MAX_PIXELS = int64_t{4096} * 4096;
 // No sound picture within the limits above is larger than this.
 constexpr int64_t MAX_FILE_SIZE = MAX_PIXELS * 4 + 64 * 1024 * 1024;
-
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 bool fail(std::string* error, const char* reason) {
     if (error) *error = reason;
@@ -144,18 +135,7 @@ bool decode_bmp(const uint8_t* data, size_t size, Image& image, std::string* err
 }
 
 bool read_bmp(const std::string& path, Image& image, std::string* error) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        if (error) *error = std::strerror(errno);
-        return false;
-    }
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return fail(error, "cannot read file");
-    const long length = std::ftell(file.get());
-    if (length < 0) return fail(error, "cannot read file");
-    if (length > MAX_FILE_SIZE) return fail(error, "file too large");
-    std::rewind(file.get());
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return fail(error, "cannot read file");
-    return decode_bmp(bytes.data(), bytes.size(), image, error);
+    std::string bytes;
+    if (!read_regular_file(path, bytes, static_cast<size_t>(MAX_FILE_SIZE), error)) return false;
+    return decode_bmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, error);
 }

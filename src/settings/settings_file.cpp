@@ -1,11 +1,12 @@
 #include "settings/settings_file.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "core/number.h"
 #include "core/text_lines.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace {
@@ -38,8 +39,10 @@ const char* bit(bool on) { return on ? "1" : "0"; }
 }  // namespace
 
 bool READ_SETTINGS_FILE(const std::string& file_name, SETTINGS_READ& settings) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) return false;
+    // A pipe or a device in the file's place is refused, not waited on: the defaults stay.
+    std::string text;
+    if (!read_regular_file(file_name, text)) return false;
+    std::istringstream in(text);
     std::string line;
     while (read_text_line(in, line, KEPT_LINE_LENGTH)) {
         if (line.empty() || line[0] == '#') continue;

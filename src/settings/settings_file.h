@@ -26,7 +26,8 @@ struct SETTINGS_CONTROLS {
 };
 
 // Reads the file's lines; remarks, unknown keys and malformed lines are ignored, and the last line of
-// a key wins. Returns false (leaving settings untouched) when the file cannot be read.
+// a key wins. Returns false (leaving settings untouched) when the file cannot be read or is not a
+// plain file.
 bool READ_SETTINGS_FILE(const std::string& file_name, SETTINGS_READ& settings);
 
 // The ten lines of a settings file, each ended by CR LF.

@@ -10,7 +10,6 @@
 #include "render/createtex.h"
 #include "render/font.h"
 #include "ui/edit_commands.h"
-#include "ui/glyph_image.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 
@@ -22,8 +21,9 @@ constexpr const char* HELP_PAGE = "Doc\\Help.htm";
 // and leaves the graph unsaved.
 bool save_graph(const std::string& file_name) {
     std::string reason;
-    if (SAVETGFFILE(Work_Graph, file_name, &reason)) return true;
-    tk_message("Saving Error", "Cannot save the file " + file_name + ": " + reason);
+    std::string failed_file;  // the graph file or its coordinates file
+    if (SAVETGFFILE(Work_Graph, file_name, &reason, &failed_file)) return true;
+    tk_message("Saving Error", "Cannot save the file " + failed_file + ": " + reason);
     return false;
 }
 
@@ -170,10 +170,9 @@ void handle_help() {
 }
 
 void handle_resize() {
-    // A fresh texture and glyph lists; BUILDFONT deletes the ones they replace.
-    Image glyphs;
-    read_glyph_image(glyph_image_path(), glyphs);
-    Font_Texture = CREATETEXTURE(glyphs, 0);
+    // A fresh texture and glyph lists; BUILDFONT deletes the ones they replace. The image read at
+    // start-up serves: the file may have gone or changed since, and unsaved work must not end with it.
+    Font_Texture = CREATETEXTURE(Glyph_Image, 0);
     BUILDFONT();
     Infos_Dirty = 1;
     Graph_Changed = 1;

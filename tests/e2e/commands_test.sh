@@ -9,25 +9,6 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$@" Saved/House.tgf
 
-# The main window's client area on the screen: sets WX, WY, WW and WH.
-client_geometry() {
-  eval "$(xwininfo -id "$1" | awk -F: '
-    /Absolute upper-left X/ { print "WX=" $2 + 0 } /Absolute upper-left Y/ { print "WY=" $2 + 0 }
-    /^ *Width/ { print "WW=" $2 + 0 } /^ *Height/ { print "WH=" $2 + 0 }')"
-}
-
-activate_main() {
-  xdotool windowactivate --sync "$(window_named "$EDITOR_WINDOW")" >/dev/null 2>&1 || true
-}
-
-# menu KEY: an item of the File menu by its mnemonic.
-file_menu() {
-  activate_main
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key "$1"
-}
-
 # A screenshot of the whole screen, kept in the output folder.
 shot() {
   import -window root "$output/$1.png"
@@ -42,35 +23,9 @@ differ() {
   [ "$(compare -metric AE "$E2E_TEMP/$1.png" "$E2E_TEMP/$2.png" null: 2>&1 || true)" != 0 ]
 }
 
-# Presses Return in the file dialog titled $1 until it is gone: GTK's name completion can swallow
-# the first one. Each press waits for the one before it to take effect.
-submit_dialog() {
-  has_window "$1" || return 0
-  xdotool windowactivate --sync "$(window_named "$1")" >/dev/null 2>&1 || true
-  xdotool key Return
-  sleep 1
-  ! has_window "$1"
-}
-
-# type_path TITLE PATH: types the whole path into the file dialog and confirms it.
-type_path() {
-  wait_for 15 has_window "$1" || fail "no $1 dialog"
-  xdotool windowactivate --sync "$(window_named "$1")" >/dev/null 2>&1 || true
-  sleep 0.5
-  if [ "$1" = Open ]; then xdotool key --clearmodifiers ctrl+l; else xdotool key --clearmodifiers ctrl+a; fi
-  sleep 0.3
-  xdotool type --delay 20 "$2"
-  sleep 0.5
-  wait_for 15 submit_dialog "$1" || fail "the $1 dialog did not take $2"
-}
-
-# Replaces the text view's text with the lines on standard input and presses Update Graph (Ctrl+Tab
-# leaves the text view for the button beside it).
+# Replaces the text view's text with the lines on standard input and presses Update Graph.
 type_into_view() {
-  activate_main
-  client_geometry "$(window_named "$EDITOR_WINDOW")"
-  xdotool mousemove --sync $((WX + 60)) $((WY + 150)) click 1
-  sleep 0.3
+  click_text_view
   xdotool key --clearmodifiers ctrl+a
   local first=1 line
   while IFS= read -r line; do
@@ -78,14 +33,7 @@ type_into_view() {
     first=0
     xdotool type --delay 30 "$line"
   done
-  sleep 0.3
-  xdotool key --clearmodifiers ctrl+Tab
-  sleep 0.3
-  xdotool key space
-}
-
-holds() {
-  cmp -s "$1" <(printf '%s' "$2")
+  press_update_graph
 }
 
 start_editor "$binary" "$work"

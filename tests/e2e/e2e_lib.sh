@@ -158,3 +158,67 @@ colour_share() {
   convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -alpha off -fuzz 3% -transparent "$6" \
     -alpha extract -format '%[fx:int(100 * (1 - mean) + 0.5)]' info:
 }
+
+# --- the main window's File menu, its file dialogs and the text view
+
+# The main window's client area on the screen: sets WX, WY, WW and WH.
+client_geometry() {
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { print "WX=" $2 + 0 } /Absolute upper-left Y/ { print "WY=" $2 + 0 }
+    /^ *Width/ { print "WW=" $2 + 0 } /^ *Height/ { print "WH=" $2 + 0 }')"
+}
+
+activate_main() {
+  xdotool windowactivate --sync "$(window_named "$EDITOR_WINDOW")" >/dev/null 2>&1 || true
+}
+
+# menu KEY: an item of the File menu by its mnemonic.
+file_menu() {
+  activate_main
+  xdotool key --clearmodifiers alt+f
+  sleep 0.3
+  xdotool key "$1"
+}
+
+# Presses Return in the file dialog titled $1 until it is gone: GTK's name completion can swallow
+# the first one. Each press waits for the one before it to take effect.
+submit_dialog() {
+  has_window "$1" || return 0
+  xdotool windowactivate --sync "$(window_named "$1")" >/dev/null 2>&1 || true
+  xdotool key Return
+  sleep 1
+  ! has_window "$1"
+}
+
+# type_path TITLE PATH: types the whole path into the file dialog and confirms it.
+type_path() {
+  wait_for 15 has_window "$1" || fail "no $1 dialog"
+  xdotool windowactivate --sync "$(window_named "$1")" >/dev/null 2>&1 || true
+  sleep 0.5
+  if [ "$1" = Open ]; then xdotool key --clearmodifiers ctrl+l; else xdotool key --clearmodifiers ctrl+a; fi
+  sleep 0.3
+  xdotool type --delay 20 "$2"
+  sleep 0.5
+  wait_for 15 submit_dialog "$1" || fail "the $1 dialog did not take $2"
+}
+
+# Clicks into the text view.
+click_text_view() {
+  activate_main
+  client_geometry "$(window_named "$EDITOR_WINDOW")"
+  xdotool mousemove --sync $((WX + 60)) $((WY + 150)) click 1
+  sleep 0.3
+}
+
+# Presses Update Graph from the text view (Ctrl+Tab leaves the view for the button beside it).
+press_update_graph() {
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+Tab
+  sleep 0.3
+  xdotool key space
+}
+
+# holds FILE TEXT: the file holds exactly TEXT.
+holds() {
+  cmp -s "$1" <(printf '%s' "$2")
+}

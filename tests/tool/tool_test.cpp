@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pair_saves.h"
 #include "tool_runner.h"
 
 namespace {
@@ -95,6 +96,8 @@ protected:
     }
 };
 
+const std::string TRIANGLE_COORDINATES = ";/Coords\r\n0 1\r\n120 90\r\n480 140\r\n300 380\r\n";
+
 const std::string TRIANGLE_JSON =
     R"({"oriented": 0, "weighted": 1, "vertices": [{"slot": 1, "id": 1, "x": 120, "y": 90, "value": "Paris"}, )"
     R"({"slot": 2, "id": 2, "x": 480, "y": 140, "value": "Lyon"}, {"slot": 3, "id": 3, "x": 300, "y": 380, "value": "Nice"}], )"
@@ -164,17 +167,28 @@ TEST_F(Tool, SaveWritesBothFilesOrReportsWhy) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "{\"code\": 1}\n");
     EXPECT_EQ(read_file(out), read_file(DATA + "valid/triangle.tgf"));
-    EXPECT_EQ(read_file(out + ".Coord"), ";/Coords\r\n0 1\r\n120 90\r\n480 140\r\n300 380\r\n");
-
-    r = run({"save", DATA + "valid/triangle.tgf", folder + "/no-such-folder/x.tgf"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+    EXPECT_EQ(read_file(out + ".Coord"), TRIANGLE_COORDINATES);
 
     // A refused file is not saved over anything.
     r = run({"save", DATA + "invalid/no_separator.tgf", out});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"code\": 0}\n");
     EXPECT_EQ(read_file(out), read_file(DATA + "valid/triangle.tgf"));
+}
+
+// The library's saves of a graph and its coordinates file, run through the tool: both files or
+// neither, the error naming the file that failed.
+TEST_F(Tool, SaveWritesBothFilesOrNeither) {
+    const std::string in = DATA + "valid/triangle.tgf";
+    pair_saves::run_cases(folder, read_file(in), TRIANGLE_COORDINATES, [this, &in](const std::string& out, bool by_nobody) {
+        const std::string tool = shell_quoted(ORVANE_TOOL) + " save " + shell_quoted(in) + " " + shell_quoted(out);
+        const ToolRun r = run_command(folder, (by_nobody ? AS_NOBODY_COMMAND : "") + tool);
+        const std::string refusal = "orvane-tool: cannot save ";
+        if (r.status == 0) return std::string("saved");
+        if (r.status == 2 && r.err.rfind(refusal, 0) == 0 && r.err.back() == '\n')
+            return r.err.substr(refusal.size(), r.err.size() - refusal.size() - 1);
+        return "status " + std::to_string(r.status) + ": " + r.err;
+    });
 }
 
 // Through every format and back: the same TGF file, positions and flags included.

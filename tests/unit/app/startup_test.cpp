@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/state.h"
@@ -42,19 +46,42 @@ TEST(StartUp, ScratchFileHoldsOneEmptyLine) {
     EXPECT_EQ(TempFolder::read(path), "\r\n");
 }
 
-TEST(StartUp, ScratchFileThatCannotBeCreatedEndsTheProgramSayingWhere) {
+// What stands in a file's way, each in a folder of its own; nothing for a missing file.
+struct InTheWay {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;  // as the one line on standard error gives it
+};
+
+void make_pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }
+void make_folder(const std::string& path) { std::filesystem::create_directory(path); }
+
+// Each ends the program with status 1 and one line naming the file and the reason, at once: a pipe
+// is refused, not waited on (a hang ends the child through the alarm, with no status 1).
+void expect_fatal(const std::vector<InTheWay>& cases, const char* file, void (*step)(const std::string&),
+                  const std::string& message) {
     TempFolder folder;
-    std::filesystem::create_directory(folder.file("TempText.tgf"));  // a folder stands in its way
-    const std::string path = folder.file("TempText.tgf");
-    EXPECT_EXIT(create_scratch_file(path), ::testing::ExitedWithCode(1), "scratch file.*TempText\\.tgf");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::filesystem::create_directory(folder.file(std::to_string(i)));
+        const std::string path = folder.file(std::to_string(i) + "/" + file);
+        if (cases[i].make) cases[i].make(path);
+        EXPECT_EXIT((alarm(10), step(path)), ::testing::ExitedWithCode(1), message + ".*: " + cases[i].reason + "\n");
+    }
+}
+
+TEST(StartUp, ScratchFileThatCannotBeCreatedEndsTheProgramSayingWhere) {
+    expect_fatal({{"a folder in its way", make_folder, "Is a directory"},
+                  {"a pipe in its way", make_pipe, "Not a regular file"}},
+                 "TempText.tgf", create_scratch_file, "scratch file.*TempText\\.tgf");
 }
 
 TEST(StartUp, GlyphImageThatCannotBeReadEndsTheProgramSayingWhere) {
-    TempFolder folder;
-    EXPECT_EXIT(load_glyph_image(folder.file("Data/Font.bmp")), ::testing::ExitedWithCode(1),
-                "glyph image.*Data/Font\\.bmp");
-    const std::string damaged = folder.write("Font.bmp", "BM not really a picture");
-    EXPECT_EXIT(load_glyph_image(damaged), ::testing::ExitedWithCode(1), "glyph image.*Font\\.bmp");
+    expect_fatal({{"missing", nullptr, "No such file or directory"},
+                  {"damaged", [](const std::string& path) { std::ofstream(path) << "BM not really a picture"; }, "unsupported header"},
+                  {"a folder", make_folder, "Is a directory"},
+                  {"a pipe", make_pipe, "Not a regular file"}},
+                 "Font.bmp", load_glyph_image, "glyph image.*Font\\.bmp");
 }
 
 TEST(StartUp, RunsInAWorkingDirectoryMadeFromTheRuntimeFolder) {

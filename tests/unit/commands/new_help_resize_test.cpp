@@ -1,6 +1,7 @@
 // New, Help and the font rebuild after a canvas resize.
 #include "commands_fixture.h"
 #include "render/font.h"
+#include "ui/glyph_image.h"
 
 namespace {
 
@@ -86,12 +87,18 @@ TEST_F(Commands, ResizeRebuildsTheFontFromTheGlyphImage) {
     EXPECT_EQ(Infos_Dirty, 1);
 }
 
-TEST_F(Commands, ResizeWithoutAReadableGlyphImageEndsTheProgramNamingIt) {
-    std::filesystem::remove(file("Data/Font.bmp"));
-    Pending_Command = CMD_RESIZE;
-    EXPECT_EXIT(HANDLEGUI(), ::testing::ExitedWithCode(1), "glyph image.*Data/Font\\.bmp");
-    write("Data/Font.bmp", "BM but no picture");
-    EXPECT_EXIT(HANDLEGUI(), ::testing::ExitedWithCode(1), "glyph image.*Data/Font\\.bmp");
+TEST_F(Commands, ResizeAfterTheGlyphImageIsGoneOrDamagedKeepsTheEditorRunning) {
+    read_glyph_image(file("Data/Font.bmp"), Glyph_Image);  // as at start-up
+    const auto resize_twice = [this] {
+        std::filesystem::remove(file("Data/Font.bmp"));
+        headless_canvas_resize(Canvas, 800, 600);
+        HANDLEGUI();
+        write("Data/Font.bmp", "BM but no picture");
+        headless_canvas_resize(Canvas, 640, 480);
+        HANDLEGUI();
+        std::exit(Pending_Command == CMD_NONE && Glyph_Image.Width == 256 ? 0 : 2);
+    };
+    EXPECT_EXIT(resize_twice(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST_F(Saving, CancelledSaveDialogCancelsTheSaveAndWhatWaited) {
 
 TEST_F(Saving, FailedSaveSaysWhyKeepsTheGraphUnsavedAndDropsWhatWaited) {
     std::filesystem::create_directory(saved("Folder.tgf"));
+    std::filesystem::create_directory(saved("Pair.tgf.Coord"));
     struct Target {
         const char* name;
         std::string current;  // empty: the Save dialog picks `picked`
@@ -124,6 +125,8 @@ TEST_F(Saving, FailedSaveSaysWhyKeepsTheGraphUnsavedAndDropsWhatWaited) {
         {"missing folder", saved("Nowhere/Mine.tgf"), "", saved("Nowhere/Mine.tgf")},
         {"a folder in the way", saved("Folder.tgf"), "", saved("Folder.tgf")},
         {"picked in a missing folder", "", saved("Nowhere/New"), saved("Nowhere/New.tgf")},
+        // The message names the file that could not be written; the graph file is not written either.
+        {"a folder in place of the coordinates file", saved("Pair.tgf"), "", saved("Pair.tgf.Coord")},
     };
     for (const Target& t : targets) {
         for (const Waiting& w : WAITING) {
@@ -147,6 +150,7 @@ TEST_F(Saving, FailedSaveSaysWhyKeepsTheGraphUnsavedAndDropsWhatWaited) {
         }
     }
     EXPECT_TRUE(std::filesystem::is_directory(saved("Folder.tgf")));
+    EXPECT_FALSE(exists(saved("Pair.tgf")));
 }
 
 TEST_F(Saving, SaveAsWritesTheChosenFileAndMakesItTheGraphsFile) {

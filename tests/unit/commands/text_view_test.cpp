@@ -1,9 +1,14 @@
 // The text view: refreshed from the graph through the scratch file, and applied back to the graph
 // by Update Graph, alone and in whole passes of the main loop.
+#include <sys/stat.h>
+
+#include <iterator>
 #include <string>
 
 #include "app/pass.h"
 #include "commands_fixture.h"
+#include "support/as_nobody.h"
+#include "support/utf8_check.h"
 #include "ui/callbacks.h"
 #include "ui/text_view.h"
 
@@ -150,6 +155,46 @@ TEST_F(Commands, RefreshThenUpdateWithoutAnEditKeepsTheGraph) {
     EXPECT_EQ(Work_Graph.Vertices[1].Value, "a b");
     EXPECT_EQ(Work_Graph.Vertices[2].Value, "c d");
     EXPECT_EQ(Work_Graph.Vertices[3].Value, "e  f");
+}
+
+TEST_F(Commands, EveryByteOfAValueSurvivesRefreshAndUpdate) {
+    const struct {
+        const char* name;
+        std::string value;
+    } values[] = {
+        {"ASCII", "Paris"},
+        {"UTF-8", "caf\xC3\xA9"},
+        {"Latin-1", "caf\xE9"},
+        {"UTF-8 cut by the 10-byte limit", "abcdefghi\xC3"},
+        {"NUL", std::string("a\0b", 3)},
+        {"control bytes", "a\x01" "b\x7F"},
+    };
+    const int32_t count = static_cast<int32_t>(std::size(values));
+    auto graph = build_graph(count, {{1, 2}});
+    for (int32_t i = 0; i < count; ++i) graph->Vertices[i + 1].Value = values[i].value;
+    use_graph(*graph);
+    run_command(CMD_GET_FROM_GRAPH);
+    // The toolkit is only ever handed valid UTF-8 for the view.
+    EXPECT_TRUE(is_valid_utf8(view_text())) << view_text();
+    const std::string shown = view_text();
+    update_from_text(shown);  // Update Graph with no edit
+    EXPECT_TRUE(records("message").empty());
+    for (int32_t i = 0; i < count; ++i) EXPECT_EQ(Work_Graph.Vertices[i + 1].Value, values[i].value) << values[i].name;
+    run_pass();  // the automatic refresh shows the same text again
+    EXPECT_EQ(view_text(), shown);
+}
+
+TEST_F(Commands, RefreshWritesTheScratchFileInAFolderTheUserMayNotWrite) {
+    if (!can_become_nobody()) GTEST_SKIP() << "needs root to act as nobody";
+    ASSERT_EQ(chmod(work_.path.c_str(), 0755), 0);  // root's: nobody may not make files in it
+    give_to_nobody(write("TempText.tgf", "\r\n"));
+    use_graph(*build_graph(2, {{1, 2}}));
+    // Every refresh of the session would fail, each time the graph changes.
+    EXPECT_EQ(as_nobody([] {
+                  run_command(CMD_GET_FROM_GRAPH);
+                  return view_text() + " | messages: " + std::to_string(records("message").size());
+              }),
+              "1\n2\n#\n1 2 1; | messages: 0");
 }
 
 TEST_F(Commands, InsertedVertexLineTakesItsSlotAndTheViewRenumbers) {

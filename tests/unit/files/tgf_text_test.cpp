@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/tgf_text.h"
 #include "support/temp_folder.h"
@@ -42,6 +44,10 @@ TEST(TgfText, TooManyLinesLeaveTheLinesAlone) {
     EXPECT_EQ(READ_TGF_TEXT_LINES(folder.write("a.tgf", full + "1 2;\r\n"), lines), TGF_TEXT_RESULT::TOO_MANY_LINES);
     EXPECT_EQ(lines.Arc_Lines, kept.Arc_Lines);
     EXPECT_EQ(READ_TGF_TEXT_LINES(folder.file("missing.tgf"), lines), TGF_TEXT_RESULT::CANNOT_OPEN);
+    ASSERT_EQ(mkfifo(folder.file("pipe.tgf").c_str(), 0666), 0);
+    alarm(10);  // a pipe is refused, not waited on; a hang ends the test program
+    EXPECT_EQ(READ_TGF_TEXT_LINES(folder.file("pipe.tgf"), lines), TGF_TEXT_RESULT::CANNOT_OPEN);
+    alarm(0);
 }
 
 TEST(TgfText, WrittenViewEndsWithOneLineEnd) {

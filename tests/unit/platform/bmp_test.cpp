@@ -1,5 +1,7 @@
 // The BMP reader: the layouts it must accept, and files it must refuse without harm.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/bmp.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -225,14 +228,26 @@ TEST(ReadBmp, RefusesMalformedFilesWithAReasonAndLeavesTheImageAlone) {
 }
 
 TEST(ReadBmp, ReportsFilesThatCannotBeRead) {
-    Image image = sentinel();
-    std::string error;
-    EXPECT_FALSE(read_bmp("/nonexistent/orvane/Font.bmp", image, &error));
-    EXPECT_FALSE(error.empty());
-    error.clear();
-    EXPECT_FALSE(read_bmp(std::filesystem::temp_directory_path().string(), image, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(image.Pixels, sentinel().Pixels);
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("folder.bmp"));
+    ASSERT_EQ(mkfifo(folder.file("pipe.bmp").c_str(), 0666), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/orvane/Font.bmp", "No such file or directory"},
+        {folder.file("folder.bmp"), "Is a directory"},
+        {folder.file("pipe.bmp"), "Not a regular file"},  // refused, not waited on
+    };
+    alarm(10);  // a hang ends the test program instead of the run
+    for (const auto& c : cases) {
+        Image image = sentinel();
+        std::string error;
+        EXPECT_FALSE(read_bmp(c.path, image, &error)) << c.path;
+        EXPECT_EQ(error, c.reason) << c.path;
+        EXPECT_EQ(image.Pixels, sentinel().Pixels);
+    }
+    alarm(0);
 }
 
 TEST(ReadBmp, SurvivesRandomlyDamagedFiles) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/settings_file.h"
+#include "support/as_nobody.h"
 #include "support/temp_folder.h"
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -39,8 +42,15 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
         EXPECT_EQ(read.Degree_Relative_Radius, c.expected.Degree_Relative_Radius) << c.name;
         EXPECT_EQ(read.Show_Vertices_Value, c.expected.Show_Vertices_Value) << c.name;
     }
-    SETTINGS_READ untouched;
-    EXPECT_FALSE(READ_SETTINGS_FILE(folder.file("none.txt"), untouched));
+    // Without a file, or with a pipe in its place (refused, not waited on), the defaults stay.
+    ASSERT_EQ(mkfifo(folder.file("pipe.txt").c_str(), 0666), 0);
+    alarm(10);  // a hang ends the test program instead of the run
+    for (const char* name : {"none.txt", "pipe.txt"}) {
+        SETTINGS_READ untouched;
+        EXPECT_FALSE(READ_SETTINGS_FILE(folder.file(name), untouched)) << name;
+        EXPECT_FALSE(untouched.Mouse_Nb_Buttons.has_value()) << name;
+    }
+    alarm(0);
 }
 
 TEST(SettingsFile, WritesExactlyTheTenLines) {
@@ -75,4 +85,21 @@ TEST(SettingsFile, WritingCreatesTheFolderAndRoundTrips) {
     folder.write("blocked", "a file where a folder should be");
     EXPECT_FALSE(WRITE_SETTINGS_FILE(folder.file("blocked/GraphConf.txt"), controls, &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(SettingsFile, WrittenWhereTheUserMayWriteItButNotItsFolder) {
+    if (!can_become_nobody()) GTEST_SKIP() << "needs root to act as nobody";
+    TempFolder folder;
+    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+    std::filesystem::create_directory(folder.file("Data"));  // root's, closed to nobody
+    const std::string path = folder.write("Data/GraphConf.txt", "Vertex_Radius 5\r\n");
+    give_to_nobody(path);
+    SETTINGS_CONTROLS controls;
+    controls.Radius_Text = "6";
+    EXPECT_EQ(as_nobody([&] {
+                  std::string error;
+                  return WRITE_SETTINGS_FILE(path, controls, &error) ? std::string("written") : error;
+              }),
+              "written");
+    EXPECT_EQ(TempFolder::read(path), SETTINGS_FILE_TEXT(controls));
 }

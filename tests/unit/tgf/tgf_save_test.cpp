@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphlib/editor_state.h"
+#include "support/pair_saves.h"
 
 using tgf_test::read_bytes;
 using tgf_test::TgfFiles;
@@ -155,39 +156,22 @@ TEST_F(TgfFiles, LineBreakInAValueIsWrittenAsABlank) {
     }
 }
 
-bool only_expected_files(const std::string& folder, const std::vector<std::string>& names) {
-    size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end()) return false;
-        ++count;
-    }
-    return count == names.size();
-}
-
-TEST_F(TgfFiles, FailedSaveLeavesTheOldFilesAndNoLeftovers) {
-    write_bytes(path("old.tgf"), "1 old\r\n#\r\n");
-    write_bytes(path("old.tgf.Coord"), ";/Coords\r\n0 0\r\n1 2\r\n");
+TEST_F(TgfFiles, SavesBothFilesOrNeither) {
     auto graph = graph_with_arcs(2, {{1, 2, 3}});
-
+    graph->Vertices[1].Value = "new";
+    const std::string tgf = "1 new\r\n2\r\n#\r\n1 2 3;\r\n";
+    const std::string coordinates = ";/Coords\r\n0 0\r\n10 -3\r\n20 -6\r\n";
+    pair_saves::run_cases(folder, tgf, coordinates, [&graph](const std::string& file, bool by_nobody) {
+        auto save = [&graph, &file] {
+            std::string error;
+            std::string failed;
+            return SAVETGFFILE(*graph, file, &error, &failed) ? std::string("saved") : failed + ": " + error;
+        };
+        return by_nobody ? as_nobody(save) : save();
+    });
     std::string error;
-    EXPECT_FALSE(SAVETGFFILE(*graph, path("no-such-folder/g.tgf"), &error));
-    EXPECT_EQ(error, "No such file or directory");
-
-    std::filesystem::create_directory(path("dir.tgf"));
-    EXPECT_FALSE(SAVETGFFILE(*graph, path("dir.tgf"), &error));
-    EXPECT_EQ(error, "Is a directory");
     EXPECT_FALSE(SAVETGFFILE(*graph, "", &error));
     EXPECT_FALSE(error.empty());
-
-    // The coordinates file cannot be replaced: the save reports it and leaves that name alone.
-    std::filesystem::create_directory(path("pair.tgf.Coord"));
-    EXPECT_FALSE(SAVETGFFILE(*graph, path("pair.tgf"), &error));
-    EXPECT_EQ(error, "Is a directory");
-    EXPECT_TRUE(std::filesystem::is_directory(path("pair.tgf.Coord")));
-
-    EXPECT_EQ(read_bytes(path("old.tgf")), "1 old\r\n#\r\n");
-    EXPECT_EQ(read_bytes(path("old.tgf.Coord")), ";/Coords\r\n0 0\r\n1 2\r\n");
-    EXPECT_TRUE(only_expected_files(folder, {"old.tgf", "old.tgf.Coord", "dir.tgf", "pair.tgf", "pair.tgf.Coord"}));
 }
 
 TEST_F(TgfFiles, SaveKeepsPermissionsAndWritesThroughLinks) {
