@@ -328,11 +328,6 @@ std::string coordinates_text(const Graph& graph) {
     return text;
 }
 
-bool fail_with(std::string* error, int code) {
-    if (error) *error = std::strerror(code);
-    return false;
-}
-
 bool is_text_view_file(const std::string& file_name) {
     static const std::string scratch = "TempText.tgf";
     return file_name.size() >= scratch.size() &&
