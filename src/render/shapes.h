@@ -24,7 +24,8 @@ enum class ShapeKind : uint8_t {
     LINE_LOOP,  // a closed outline through its points
 };
 
-// Which drawing a shape belongs to; the SVG picture groups shapes by it.
+// Which drawing a shape belongs to; the SVG picture groups shapes by it. The first four follow the
+// arc styles' numbers (render_graph.h).
 enum class ShapeLayer : uint8_t { GRAPH, BLUE, TREE, CLOSURE, PATH, BAND, GUIDE };
 
 struct ShapeStyle {
