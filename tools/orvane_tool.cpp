@@ -40,12 +40,13 @@ Commands:
                             spacing S (default 8: vertices kept 10 S pixels apart), saved to OUT
                             and OUT.Coord: {"passes": N, "settled": B, "graph": G}, B true when
                             a further pass would move nothing
-  render FILE OUT.png       draw FILE as the editor's canvas shows it into a PNG picture:
-                            {"png", "width", "height", "vertices", "arcs"}, plus "tree_arcs",
-                            "closure_arcs" and "path_found" for the overlays asked for. Options
-                            after the command: --width W --height H (default 622x484), --tree,
-                            --closure, --path FROM TO, --font FILE (default Data/Font.bmp here,
-                            else the project's own)
+  render FILE OUT.png       draw FILE as the editor's canvas shows it into a PNG picture, or
+  render FILE OUT.svg       into an SVG picture of the same shapes (the format follows the
+                            extension): {"png" or "svg", "width", "height", "vertices", "arcs"},
+                            plus "tree_arcs", "closure_arcs" and "path_found" for the overlays
+                            asked for. Options after the command: --width W --height H (default
+                            622x484), --tree, --closure, --path FROM TO, --font FILE (PNG only;
+                            default Data/Font.bmp here, else the project's own)
   layout FILE OUT.tgf --engine E [--width W --height H]
                             lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
                             twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of

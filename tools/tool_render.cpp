@@ -1,5 +1,8 @@
-// orvane-tool render: draws a graph file as the editor's canvas shows it, into a PNG, using an
-// offscreen OpenGL context and the same drawing code as the editor.
+// orvane-tool render: draws a graph file as the editor's canvas shows it, with the same drawing code
+// as the editor: into a PNG through an offscreen OpenGL context, or into an SVG picture from the
+// shapes that drawing makes.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -11,18 +14,21 @@
 #include "graphlib/kruskal.h"
 #include "platform/bmp.h"
 #include "platform/png.h"
+#include "platform/safe_file.h"
+#include "render/capture.h"
 #include "render/createtex.h"
 #include "render/font.h"
 #include "render/frame.h"
 #include "render/offscreen.h"
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
+#include "render/svg_document.h"
 #include "tool_commands.h"
 
 namespace {
 
 constexpr const char* USAGE =
-    "render FILE OUT.png [--width W --height H] [--tree] [--closure] [--path FROM TO] [--font FILE]";
+    "render FILE OUT.png|OUT.svg [--width W --height H] [--tree] [--closure] [--path FROM TO] [--font FILE]";
 
 struct RenderRequest {
     std::string file;
@@ -110,6 +116,56 @@ std::string draw_pass(Graph& graph, const RenderRequest& request) {
     return summary;
 }
 
+bool is_svg_name(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".svg";
+}
+
+// The pass drawn offscreen and read back as a PNG picture, its summary in summary. False once an
+// error has been reported.
+bool render_png(Graph& graph, const RenderRequest& request, std::string& summary) {
+    Image glyphs;
+    std::string error;
+    if (!read_bmp(request.font, glyphs, &error)) {
+        report_error("glyph image " + request.font + ": " + error);
+        return false;
+    }
+    Offscreen offscreen;
+    if (!open_offscreen(offscreen, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height))) {
+        report_error("cannot open an offscreen OpenGL context");
+        return false;
+    }
+    Font_Texture = CREATETEXTURE(glyphs, 0);
+    BUILDFONT();
+    summary = draw_pass(graph, request);
+    const Image picture = read_offscreen(offscreen);
+    release_font();
+    close_offscreen(offscreen);
+    if (!write_png(request.out, picture, &error)) {
+        report_error("cannot write " + request.out + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+// The pass captured as shapes and written as an SVG document: no OpenGL and no glyph image.
+bool render_svg(Graph& graph, const RenderRequest& request, std::string& summary) {
+    begin_capture();
+    summary = draw_pass(graph, request);
+    ShapeList shapes;
+    end_capture(shapes);
+    std::string error;
+    const std::string document =
+        SVG_DOCUMENT(shapes, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height));
+    if (!write_file_safely(request.out, document, &error)) {
+        report_error("cannot write " + request.out + ": " + error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int run_render(const Operands& operands) {
@@ -122,24 +178,12 @@ int run_render(const Operands& operands) {
     auto graph = make_graph();
     if (!load_graph_or_report(request.file, *graph)) return EXIT_ERROR;
 
-    Image glyphs;
-    std::string error;
-    if (!read_bmp(request.font, glyphs, &error)) return report_error("glyph image " + request.font + ": " + error);
-
-    Offscreen offscreen;
-    if (!open_offscreen(offscreen, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height))) {
-        return report_error("cannot open an offscreen OpenGL context");
-    }
-    Font_Texture = CREATETEXTURE(glyphs, 0);
-    BUILDFONT();
-    const std::string summary = draw_pass(*graph, request);
-    const Image picture = read_offscreen(offscreen);
-    release_font();
-    close_offscreen(offscreen);
-
-    if (!write_png(request.out, picture, &error)) return report_error("cannot write " + request.out + ": " + error);
-    print_json("{\"png\": " + json_text(request.out) + ", \"width\": " + decimal_text(request.width) +
-               ", \"height\": " + decimal_text(request.height) + ", \"vertices\": " +
-               decimal_text(graph->Nb_Vertices) + ", \"arcs\": " + decimal_text(graph->Nb_Arcs) + summary + "}");
+    const bool svg = is_svg_name(request.out);
+    std::string summary;
+    if (!(svg ? render_svg(*graph, request, summary) : render_png(*graph, request, summary))) return EXIT_ERROR;
+    print_json(std::string("{\"") + (svg ? "svg" : "png") + "\": " + json_text(request.out) +
+               ", \"width\": " + decimal_text(request.width) + ", \"height\": " + decimal_text(request.height) +
+               ", \"vertices\": " + decimal_text(graph->Nb_Vertices) + ", \"arcs\": " +
+               decimal_text(graph->Nb_Arcs) + summary + "}");
     return EXIT_DONE;
 }

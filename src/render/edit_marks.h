@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// The rubber band from its anchor to the pointer: a translucent pale fill, then its four sides in
-// blue at line width 1.
+// The rubber band from its anchor to the pointer, both in canvas pixels as the mouse gives them (the
+// view does not move them): a translucent pale fill, then its four sides in blue at line width 1.
 void DRAW_RUBBER_BAND_GL(int32_t band_x, int32_t band_y, int32_t mouse_x, int32_t mouse_y);
 
-// The faint grey guide from the selected vertex to the pointer, at the current line width.
+// The faint grey guide, at the current line width, from the selected vertex (x1, y1), a graph
+// position placed through Canvas_View, to the pointer (x2, y2) in canvas pixels.
 void DRAW_GUIDE_LINE_GL(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -108,16 +108,18 @@ void GLPRINT(int32_t x, int32_t y, int32_t set, std::string_view text) {
     glDisable(GL_TEXTURE_2D);
 }
 
-void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text) {
+void GLPRINT_QUADS(int32_t x, int32_t y, int32_t set, std::string_view text) {
     if (text.empty() || Font_Base == 0) return;
     if (text.size() > TEXT_CAPACITY) text = text.substr(0, TEXT_CAPACITY);
-    // GLPRINT's modelview, computed as OpenGL computes it: a translation to (x, y), a scale of 0.8,
-    // and a translation of 15 glyph units after every glyph drawn.
-    const GLfloat scale = 0.8f;
+    set = set >= 1 ? 1 : 0;
+    // GLPRINT's modelview, computed as OpenGL computes it: a translation to (x, y), a scale of 0.8
+    // in set 0, and a translation of 15 glyph units after every glyph drawn.
+    const GLfloat scale = set == 0 ? 0.8f : 1.0f;
+    const int32_t first_glyph = 128 * set - 32;  // glyph index of character code 0
     GLfloat pen_x = static_cast<GLfloat>(x);
     const GLfloat pen_y = static_cast<GLfloat>(y);
     for (const char c : text) {
-        const int32_t glyph = static_cast<unsigned char>(c) - 32;
+        const int32_t glyph = first_glyph + static_cast<unsigned char>(c);
         if (glyph < 0 || glyph >= GLYPH_COUNT) continue;
         const GLfloat cx = static_cast<GLfloat>(glyph % 16) / 16.0f;
         const GLfloat cy = static_cast<GLfloat>(glyph / 16) / 16.0f;

@@ -23,9 +23,10 @@ void GLPRINT(int32_t x, int32_t y, int32_t set, std::string_view text);
 // life (tests open and close many).
 void release_font();
 
-// GLPRINT's set 0 drawing of text, as quads added to the open TEXT_QUADS batch (render/batch.h) in
-// canvas coordinates, for drawings that batch their primitives. The same glyphs at the same places.
-void GLPRINT_QUADS(int32_t x, int32_t y, std::string_view text);
+// GLPRINT's drawing of text in set 0 or 1, as quads added to the open TEXT_QUADS batch
+// (render/batch.h) in canvas coordinates, for drawings that batch their primitives. The same glyphs
+// at the same places.
+void GLPRINT_QUADS(int32_t x, int32_t y, int32_t set, std::string_view text);
 
 // A texel of the glyph texture that is white all around (in the blank cell of the space), found when
 // the lists are built: a shape drawn with that texture coordinate looks exactly as if untextured, so

@@ -4,9 +4,16 @@
 
 #include <GL/gl.h>
 
+#include "render/capture.h"
+
 bool Canvas_Drawing = true;
+View Canvas_View;
 
 void BEGIN_FRAME_GL(int32_t width, int32_t height) {
+    if (capturing()) {
+        begin_capture();  // empties the list
+        return;
+    }
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -27,4 +34,6 @@ void BEGIN_FRAME_GL(int32_t width, int32_t height) {
     glEnable(GL_LINE_SMOOTH);
 }
 
-void FINISH_FRAME_GL() { glFinish(); }
+void FINISH_FRAME_GL() {
+    if (!capturing()) glFinish();
+}

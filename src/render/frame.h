@@ -4,15 +4,22 @@
 
 #include <cstdint>
 
+#include "view/view.h"
+
 // Whether the canvas procedures (RENDER_GL, the path overlay, the editing marks) send anything to
 // OpenGL. The main loop turns it off for a pass whose picture would be the one already on screen:
 // the procedures still compute what they return, but draw nothing.
 extern bool Canvas_Drawing;
 
+// The view through which the canvas procedures place graph positions (vertices, and so arcs, labels
+// and the path); identity unless zoomed or scrolled. Sizes stay in pixels.
+extern View Canvas_View;
+
 // Clears to white (colour and depth), sets the viewport to the whole canvas, the pixel projection,
-// an identity modelview, smooth shading, nicest line smoothing and source-alpha blending.
+// an identity modelview, smooth shading, nicest line smoothing and source-alpha blending. While a
+// capture is on (capture.h) it only starts the captured list over.
 void BEGIN_FRAME_GL(int32_t width, int32_t height);
 
 // Waits until everything drawn so far is on the canvas (an offscreen canvas has no buffer swap to
-// do it; the benchmarks time whole frames with it).
+// do it; the benchmarks time whole frames with it). Nothing while a capture is on.
 void FINISH_FRAME_GL();

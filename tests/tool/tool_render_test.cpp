@@ -1,5 +1,8 @@
-// orvane-tool render, run as a program: the picture it writes, its JSON summary and its errors.
+// orvane-tool render, run as a program: the picture it writes (PNG or SVG), its JSON summary and its
+// errors.
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <string>
@@ -119,6 +122,46 @@ TEST_F(ToolRender, ErrorsWriteNoPicture) {
         {"render", square, folder + "/no-such-folder/out.png"},
     });
     EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST_F(ToolRender, AnSvgNameWritesTheSameShapesAsSvg) {
+    const std::string svg = folder + "/out.SVG";
+    const ToolRun r = run({"render", square, svg, "--tree", "--path", "1", "4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"svg\": \"" + svg +
+                         "\", \"width\": 622, \"height\": 484, \"vertices\": 5, \"arcs\": 3, \"tree_arcs\": 3, "
+                         "\"path_found\": true}\n");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(svg.c_str()));
+    const pugi::xml_node picture = document.child("svg");
+    EXPECT_STREQ(picture.attribute("width").value(), "622");
+
+    struct Layer {
+        const char* name;
+        size_t rects, lines, texts;
+        const char* stroke;
+    };
+    // The covering tree is weighted: its three arcs carry their weights.
+    for (const Layer& l : {Layer{"graph", 5, 3, 5, "rgb(0%,0%,0%)"}, Layer{"tree", 5, 3, 8, "rgb(90%,20%,20%)"},
+                           Layer{"path", 0, 3, 0, "rgb(20%,20%,90%)"}}) {
+        SCOPED_TRACE(l.name);
+        const pugi::xml_node group = picture.find_child_by_attribute("g", "class", l.name);
+        ASSERT_TRUE(group);
+        const auto count = [&](const char* element) {
+            const auto range = group.children(element);
+            return static_cast<size_t>(std::distance(range.begin(), range.end()));
+        };
+        EXPECT_EQ(count("rect"), l.rects);
+        EXPECT_EQ(count("line"), l.lines);
+        EXPECT_EQ(count("text"), l.texts);
+        EXPECT_STREQ(group.child("line").attribute("stroke").value(), l.stroke);
+    }
+    // The lone vertex 5 at (500, 300) and its identifier.
+    const pugi::xml_node graph = picture.find_child_by_attribute("g", "class", "graph");
+    EXPECT_TRUE(graph.find_child_by_attribute("rect", "x", "491"));
+    EXPECT_STREQ(graph.last_child().child_value(), "5");
+
+    expect_errors({{"render", square, folder + "/no-such-folder/out.svg"}});
 }
 
 }  // namespace
