@@ -97,9 +97,12 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
         deliver_key(canvas, key_code(e), 0);
         e.Skip();
     });
-    window->Bind(wxEVT_SIZE, [=](wxSizeEvent& e) {
-        wxSize size = window->GetClientSize();
-        deliver_resize(canvas, size.x, size.y);
+    // A layout of the window sends size events whatever it changed; only a new size is a resize
+    // (the editor rebuilds its font and rewrites the text view for each one).
+    window->Bind(wxEVT_SIZE, [=, last = wxSize(-1, -1)](wxSizeEvent& e) mutable {
+        const wxSize size = window->GetClientSize();
+        if (size != last) deliver_resize(canvas, size.x, size.y);
+        last = size;
         e.Skip();
     });
     // The main loop draws the canvas itself; a paint request tells it that the picture was lost.

@@ -438,6 +438,17 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
             window->SetLabel(to_wx(value));
             lay_out_again(window);
         }
+    } else if (name == "RESERVE" && kind == WidgetKind::Button) {
+        // A title the button will take later: room for it is kept from now on, so that taking it
+        // moves nothing else in the window (not the canvas: that would be a resize). Set it after
+        // the image.
+        const wxString title = window->GetLabel();
+        window->SetLabel(to_wx(value));
+        window->InvalidateBestSize();
+        const int reserved = window->GetBestSize().x;
+        window->SetLabel(title);
+        window->InvalidateBestSize();
+        window->SetMinSize(wxSize(std::max(reserved, window->GetBestSize().x), -1));
     } else if (name == "IMAGE" && kind == WidgetKind::Button) {
         auto* button = static_cast<wxButton*>(window);
         wxBitmap bitmap = bitmap_of(value);

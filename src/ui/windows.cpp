@@ -64,6 +64,8 @@ void build_buttons(Controls& c) {
     c.Save_As = tk_button("SaveAs", "SaveAs_act");
     c.New = tk_button("New", "New_act");
     tk_set_attributes(c.Update_Graph, "IMAGE=LArrow");
+    // Its title gains " *" while the text view holds text not applied (ui/edit_commands.h).
+    tk_set_attribute(c.Update_Graph, "RESERVE", "Update Graph *");
     tk_set_attributes(c.Weighted, "IMAGE=NWeighted");
     tk_set_attributes(c.Oriented, "IMAGE=NOriented");
     tk_set_attributes(c.Load, "IMAGE=OpenFile");
