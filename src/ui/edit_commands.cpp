@@ -48,6 +48,10 @@ void hide_path_without_ends() {
 // holds), and the view either gets back the text the step replaced or follows the graph.
 void after_history_move() {
     File_Unsaved = HISTORY_AT_SAVED() ? 0 : 1;
+    // The vertex the creation lock was counting for may be gone; left running, the lock would mark
+    // the graph unsaved again for the rest of its passes.
+    Add_Cooldown = 0.0f;
+    Cooldown_Counter = 0.0f;
     forget_selection();
     hide_path_without_ends();
     if (const std::string* text = HISTORY_TEXT_TO_RESTORE()) {

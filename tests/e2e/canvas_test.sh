@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drawing and editing on the editor's canvas under Xvfb, driven with xdotool: a middle click makes a
 # vertex, a right drag from the selected vertex makes arcs, a left drag moves a vertex, a rubber band
-# selects a group that a left drag then moves as one, and a press right after a click still drags.
+# selects a group that a left drag then moves as one, a press right after a click still drags, and
+# Delete, Ctrl+Z, Ctrl+Y and Ctrl+S act on the graph.
 # After each step the canvas is checked in a
 # screenshot and the text view's scratch file TempText.tgf for the graph's text; every check polls
 # until it holds or times out. All failed checks are listed before the script ends.
@@ -242,6 +243,39 @@ done
 hold_until step5-held step5
 xdotool mouseup 1
 check "a press right after a click: the vertex is dragged" 10 shows step5 step5
+editor_alive
+
+# --- 6. Undo and redo. Delete with vertex 3 selected removes it; Ctrl+Z three times brings it back,
+# then undoes the drag of step 5, then the group drag of step 4; Ctrl+Y redoes the group drag;
+# Ctrl+S asks for a name and writes the file.
+key() {
+  sleep 0.2
+  xdotool key --clearmodifiers "$1"
+}
+point 300 450
+key Delete
+step6_deleted() { no_square 520 250 && square 160 180 "$VERTEX" && square 460 380 "$VERTEX"; }
+check "Delete: vertex 3 gone" 10 shows step6-deleted step6_deleted
+text_check "Delete: the text view shows two vertices" $'1\n2\n#\n1 1 1;\n1 2 1;\n'
+key ctrl+z
+step6_undo1() { square 520 250 "$VERTEX" && square 160 180 "$VERTEX"; }
+check "Ctrl+Z: vertex 3 back" 10 shows step6-undo1 step6_undo1
+text_check "Ctrl+Z: the text view shows vertex 3 again" $'1\n2\n3\n#\n1 1 1;\n1 2 1;\n'
+key ctrl+z
+step6_undo2() { square 500 100 "$VERTEX" && no_square 520 250; }
+check "Ctrl+Z again: vertex 3 back where step 5 took it from" 10 shows step6-undo2 step6_undo2
+key ctrl+z
+step6_undo3() { square 100 100 "$VERTEX" && square 400 300 "$VERTEX" && no_square 160 180 && square 500 100 "$VERTEX"; }
+check "Ctrl+Z a third time: the group back before its drag" 10 shows step6-undo3 step6_undo3
+key ctrl+y
+step6_redo() { square 160 180 "$VERTEX" && square 460 380 "$VERTEX" && no_square 100 100 && square 500 100 "$VERTEX"; }
+check "Ctrl+Y: the group drag again" 10 shows step6-redo step6_redo
+key ctrl+s
+wait_for 15 has_window Save || fail "Ctrl+S showed no Save dialog"
+type_path Save "$work/Saved/Undone.tgf"
+saved_holds() { [ -f "$work/Saved/Undone.tgf" ] && cmp -s <(tr -d '\r' <"$work/Saved/Undone.tgf") <(printf '%s' "$1"); }
+check "Ctrl+S: the graph written" 15 saved_holds $'1\n2\n3\n#\n1 1 1;\n1 2 1;\n'
+check "Ctrl+S: the title names the file" 10 has_window 'Orvane - Undone[.]tgf'
 editor_alive
 
 read -r x y w h < <(window_geometry "$main")
