@@ -15,6 +15,7 @@
 #include "render/createtex.h"
 #include "render/font.h"
 #include "render/frame.h"
+#include "view/view.h"
 #include "render/offscreen.h"
 #include "support/random_graphs.h"
 #include "toolkit/headless.h"
@@ -39,6 +40,7 @@ struct Editor {
         fill_random_graph(Work_Graph, random, MAX_VERTEX, MAX_ARC, GraphFamily{"1 to 99", 1, 99}, 0, 1);
     }
     ~Editor() {
+        Canvas_View = View{};
         release_font();
         close_offscreen(canvas);
         tk_close();
@@ -71,6 +73,9 @@ struct Editor {
 void pass_everything_shown_while_dragging(benchmark::State& state) {
     Editor editor;
     editor.show_everything();
+    // Zoomed in about the canvas's centre (range 1: the actual size).
+    const double zoom = state.range(0) / 100.0;
+    zoom_view(Canvas_View, zoom, Canvas_Width / 2.0, Canvas_Height / 2.0);
     run_pass_steps();
     int32_t step = 0;
     for (auto _ : state) {
@@ -135,6 +140,6 @@ void pass_dragging_with_rest(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(pass_everything_shown_while_dragging)->Name("pass 150/200, every overlay, dragging")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pass_everything_shown_while_dragging)->Name("pass 150/200, every overlay, dragging, zoom %")->Arg(100)->Arg(250)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pass_idle)->Name("pass 150/200, every overlay, idle (draws nothing)")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pass_dragging_with_rest)->Name("whole pass with its rest 150/200, every overlay, dragging")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/state.h"
+#include "render/frame.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ uint64_t picture_digest() {
     digest.add(Vertex_Radius);
     digest.add(Font_Texture);
     digest.add(Font_Base);
+    digest.add_bytes(&Canvas_View, sizeof Canvas_View);
     add_graph(digest);
     add_overlays(digest);
     add_editing_marks(digest);

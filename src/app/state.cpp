@@ -1,6 +1,7 @@
 #include "app/state.h"
 
 #include "history/history.h"
+#include "render/frame.h"
 
 // Constructed in this order and destroyed in the reverse one.
 Graph Tree_Graph;
@@ -23,6 +24,7 @@ int32_t Clear_Selection = 0;
 std::string Current_File;
 std::string Chosen_File;
 std::string Text_View_Shown;
+int32_t Chosen_Layout = 0;
 
 int32_t Floyd_From = 0;
 int32_t Floyd_To = 0;
@@ -70,6 +72,8 @@ void reset_app_state() {
     Current_File.clear();
     Chosen_File.clear();
     Text_View_Shown.clear();
+    Chosen_Layout = 0;
+    Canvas_View = View{};
     Floyd_From = Floyd_To = 0;
     Mouse_X = Mouse_Y = Prev_Mouse_X = Prev_Mouse_Y = 0;
     Mouse_Button = Mouse_Pressed = Key_Code = 0;

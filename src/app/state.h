@@ -42,6 +42,7 @@ constexpr int32_t CMD_RESIZE = 17;
 constexpr int32_t CMD_UNDO = 18;    // the Edit menu and its keys
 constexpr int32_t CMD_REDO = 19;
 constexpr int32_t CMD_DELETE = 20;
+constexpr int32_t CMD_ARRANGE = 21;  // Tools > Arrange, with the engine in Chosen_Layout
 extern int32_t Pending_Command;
 
 // Flags, 0 or 1.
@@ -63,6 +64,9 @@ extern std::string Chosen_File;
 // The text the program last put in the text view (a refresh, an undo). The view holds text typed
 // and not applied while its text differs from this.
 extern std::string Text_View_Shown;
+
+// The layout engine Tools > Arrange asked for (layout/layout.h's LayoutEngine, as a number).
+extern int32_t Chosen_Layout;
 
 // The shortest path's ends (vertex slots), read from the Algorithms dialog.
 extern int32_t Floyd_From;

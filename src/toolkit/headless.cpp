@@ -147,6 +147,9 @@ void headless_canvas_resize(Widget canvas, int32_t width, int32_t height) {
 }
 
 void headless_canvas_expose(Widget canvas) { deliver_expose(canvas); }
+void headless_canvas_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status) {
+    deliver_wheel(canvas, steps, x, y, status);
+}
 
 bool headless_visible(Widget dialog) {
     const std::string* visible = stored_attribute(dialog, "VISIBLE");

@@ -53,6 +53,7 @@ void headless_canvas_motion(Widget canvas, int32_t x, int32_t y, const std::stri
 void headless_canvas_key(Widget canvas, int32_t key, int32_t press);
 void headless_canvas_resize(Widget canvas, int32_t width, int32_t height);
 void headless_canvas_expose(Widget canvas);
+void headless_canvas_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status);
 
 // True while a dialog is shown.
 bool headless_visible(Widget dialog);

@@ -13,6 +13,7 @@ struct Callbacks {
     MotionFn Motion = nullptr;
     KeyFn Key = nullptr;
     ResizeFn Resize = nullptr;
+    WheelFn Wheel = nullptr;
 };
 
 std::vector<WidgetRecord> Widgets;  // handle h is Widgets[h - 1]
@@ -129,10 +130,11 @@ void tk_set_button_function(std::string_view action, ButtonFn function) { Functi
 void tk_set_motion_function(std::string_view action, MotionFn function) { Functions[std::string(action)].Motion = function; }
 void tk_set_key_function(std::string_view action, KeyFn function) { Functions[std::string(action)].Key = function; }
 void tk_set_resize_function(std::string_view action, ResizeFn function) { Functions[std::string(action)].Resize = function; }
+void tk_set_wheel_function(std::string_view action, WheelFn function) { Functions[std::string(action)].Wheel = function; }
 
 bool tk_has_function(std::string_view action) {
     const Callbacks* found = callbacks_of(action);
-    return found && (found->Action || found->Button || found->Motion || found->Key || found->Resize);
+    return found && (found->Action || found->Button || found->Motion || found->Key || found->Resize || found->Wheel);
 }
 
 ActionFn find_action(std::string_view action) { auto c = callbacks_of(action); return c ? c->Action : nullptr; }
@@ -175,6 +177,11 @@ void deliver_key(Widget canvas, int32_t key, int32_t press) {
 void deliver_resize(Widget canvas, int32_t width, int32_t height) {
     const Callbacks* c = canvas_callbacks(canvas, "RESIZE_CB");
     if (c && c->Resize) c->Resize(width, height);
+}
+
+void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status) {
+    const Callbacks* c = canvas_callbacks(canvas, "WHEEL_CB");
+    if (c && c->Wheel) c->Wheel(steps, x, y, status);
 }
 
 void deliver_expose(Widget canvas) {

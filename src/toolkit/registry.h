@@ -50,7 +50,8 @@ void deliver_button(Widget canvas, char button, int32_t pressed, int32_t x, int3
 void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
 void deliver_key(Widget canvas, int32_t key, int32_t press);
 void deliver_resize(Widget canvas, int32_t width, int32_t height);
-void deliver_expose(Widget canvas);  // the canvas's picture was lost and must be drawn again
+void deliver_expose(Widget canvas);
+void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status);  // the canvas's picture was lost and must be drawn again
 
 // Forgets every widget, name and callback (tk_close).
 void clear_registry();

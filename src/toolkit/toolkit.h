@@ -32,6 +32,9 @@ using ButtonFn = void (*)(char button, int32_t pressed, int32_t x, int32_t y, co
 using MotionFn = void (*)(int32_t x, int32_t y, const std::string& status);
 using KeyFn = void (*)(int32_t key, int32_t press);
 using ResizeFn = void (*)(int32_t width, int32_t height);
+// The mouse wheel over the canvas: steps away from the user (up) are positive; a sideways wheel
+// arrives with the Shift mark in the status, as Shift turns a wheel sideways.
+using WheelFn = void (*)(int32_t steps, int32_t x, int32_t y, const std::string& status);
 
 enum class FileDialogKind { Open, Save };
 
@@ -89,6 +92,7 @@ void tk_set_button_function(std::string_view action, ButtonFn function);
 void tk_set_motion_function(std::string_view action, MotionFn function);
 void tk_set_key_function(std::string_view action, KeyFn function);
 void tk_set_resize_function(std::string_view action, ResizeFn function);
+void tk_set_wheel_function(std::string_view action, WheelFn function);  // the canvas's WHEEL_CB
 bool tk_has_function(std::string_view action);
 
 // Reads one LED image file and keeps its image under the name it defines. False (and no image)

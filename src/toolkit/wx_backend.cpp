@@ -89,6 +89,19 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
         deliver_motion(canvas, e.GetX(), e.GetY(), canvas_status(e));
         e.Skip();
     });
+    // Whole steps of the wheel; a touchpad's finer ones add up until they make one.
+    window->Bind(wxEVT_MOUSEWHEEL, [=, rest = 0](wxMouseEvent& e) mutable {
+        const int delta = e.GetWheelDelta() > 0 ? e.GetWheelDelta() : 120;
+        rest += e.GetWheelRotation();
+        const int steps = rest / delta;
+        rest -= steps * delta;
+        if (steps == 0) return;
+        const bool sideways = e.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+        // A sideways wheel counts left as up, as Shift with the wheel turned up scrolls left.
+        deliver_wheel(canvas, sideways ? -steps : steps, e.GetX(), e.GetY(),
+                      tk_mouse_status(e.ShiftDown() || sideways, e.ControlDown(), e.LeftIsDown(), e.MiddleIsDown(),
+                                      e.RightIsDown()));
+    });
     window->Bind(wxEVT_KEY_DOWN, [=](wxKeyEvent& e) {
         deliver_key(canvas, key_code(e), 1);
         e.Skip();  // menu mnemonics still reach the window

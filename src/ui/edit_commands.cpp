@@ -10,6 +10,7 @@
 #include "graphlib/arc_hit.h"
 #include "graphlib/delete.h"
 #include "history/history.h"
+#include "render/frame.h"
 #include "toolkit/toolkit.h"
 #include "ui/handlegui.h"
 #include "ui/windows.h"
@@ -91,6 +92,19 @@ void renumber_path_ends(const std::vector<int32_t>& gone) {
     tk_set_attribute(tk_find("V2_act"), "VALUE", decimal_text(Floyd_To));
 }
 
+// The arc under a canvas point, picked in pixels as the canvas shows the arcs at any zoom: on a copy of
+// the graph placed by the view.
+int32_t arc_on_canvas(int32_t x, int32_t y) {
+    auto placed = make_graph();
+    *placed = Work_Graph;
+    for (int32_t i = 1; i <= used_vertices(*placed); ++i) {
+        const CanvasPoint at = graph_to_canvas(Canvas_View, placed->Vertices[i].X, placed->Vertices[i].Y);
+        placed->Vertices[i].X = round_nearest(at.X);
+        placed->Vertices[i].Y = round_nearest(at.Y);
+    }
+    return ARC_UNDER_POINT(*placed, x, y, Vertex_Radius);
+}
+
 }  // namespace
 
 void UNDO_ONCLICK() { Pending_Command = CMD_UNDO; }
@@ -124,8 +138,7 @@ void handle_delete() {
     } else {
         // Nothing selected: the arc under the pointer, taken as the canvas callbacks take positions.
         int32_t x = 0, y = 0;
-        if (tk_canvas_pointer(Canvas, x, y))
-            changed = DELETE_ARC(Work_Graph, ARC_UNDER_POINT(Work_Graph, x - 2, y + 2, Vertex_Radius));
+        if (tk_canvas_pointer(Canvas, x, y)) changed = DELETE_ARC(Work_Graph, arc_on_canvas(x - 2, y + 2));
     }
     if (!changed) return;
     hide_path_without_ends();

@@ -12,6 +12,7 @@
 #include "ui/edit_commands.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
+#include "ui/view_commands.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void handle_load() {
         show_graph_kind();
         // Positions drawn at random are not what the file holds.
         start_history(result == TGF_LOADED);
+        view_for_new_graph();
     }
     if (result == TGF_LOADED) File_Unsaved = 0;
     if (result == TGF_INVALID) tk_message("Loading Error", "Not a valid TGF File");
@@ -149,6 +151,7 @@ void handle_new() {
     Work_Graph.Nb_Arcs = 0;
     Current_File.clear();
     start_history(true);
+    view_for_new_graph();
     Pending_Command = CMD_NONE;
     File_Unsaved = 0;
     Graph_Changed = 1;

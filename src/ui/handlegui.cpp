@@ -5,6 +5,7 @@
 
 #include "app/state.h"
 #include "toolkit/toolkit.h"
+#include "ui/arrange_commands.h"
 #include "ui/edit_commands.h"
 
 void handle_exit() {
@@ -34,6 +35,7 @@ void HANDLEGUI() {
         case CMD_UNDO: handle_undo(); break;
         case CMD_REDO: handle_redo(); break;
         case CMD_DELETE: handle_delete(); break;
+        case CMD_ARRANGE: handle_arrange(); break;
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "graphlib/graph.h"
 #include "render/edit_marks.h"
+#include "render/frame.h"
 #include "toolkit/toolkit.h"
 
 int32_t Button_Presses = 0;
@@ -49,10 +50,17 @@ Vertex* used_vertex(Graph& graph, int32_t slot) {
     return slot >= 1 && slot <= graph.Nb_Vertices ? &graph.Vertices[slot] : nullptr;
 }
 
+// Where a vertex is on the canvas, and the graph point under the pointer: the pointer is recorded in
+// canvas pixels, vertices are kept in graph coordinates, the view lies between (identity unless
+// zoomed or scrolled). Hit tests are made on the canvas, so picking is as easy at any zoom.
+CanvasPoint on_canvas(const Vertex& vertex) { return graph_to_canvas(Canvas_View, vertex.X, vertex.Y); }
+GraphPoint under(int32_t x, int32_t y) { return canvas_to_graph(Canvas_View, x, y); }
+
 void grab(Graph& graph, int32_t& hit) {
     for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
         const Vertex& vertex = graph.Vertices[i];
-        if (!WIDE_HIT(vertex.X, vertex.Y)) continue;
+        const CanvasPoint at = on_canvas(vertex);
+        if (!WIDE_HIT(at.X, at.Y)) continue;
         Clear_Selection = in_selection(vertex.ID) ? 0 : 1;
         File_Unsaved = 1;
         hit = 1;
@@ -68,8 +76,8 @@ void release_band(const Graph& graph) {
     Selection_Count = 0;
     for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
         const Vertex& vertex = graph.Vertices[i];
-        if (vertex.X > low_x && vertex.X < high_x && vertex.Y > low_y && vertex.Y < high_y &&
-            Selection_Count < graph.Nb_Vertices)
+        const CanvasPoint at = on_canvas(vertex);
+        if (at.X > low_x && at.X < high_x && at.Y > low_y && at.Y < high_y && Selection_Count < graph.Nb_Vertices)
             Selection[++Selection_Count] = vertex.ID;
     }
     Band_Active = 0;
@@ -106,19 +114,21 @@ void create_vertex() {
         Add_Cooldown = 1.0f;
         const int32_t slot = ++Work_Graph.Nb_Vertices;
         Vertex& vertex = Work_Graph.Vertices[slot];
-        vertex.X = Mouse_X;
-        vertex.Y = Mouse_Y;
+        const GraphPoint at = under(Mouse_X, Mouse_Y);
+        vertex.X = at.X;
+        vertex.Y = at.Y;
         vertex.ID = slot;
     } else {
         warn_once_per_press("MAX_VERTEX reached");
     }
 }
 
-void create_arcs(bool (*hit_test)(int32_t, int32_t)) {
+void create_arcs(bool (*hit_test)(double, double)) {
     const int32_t arcs_before = Work_Graph.Nb_Arcs;
     for (int32_t i = 1; i <= Work_Graph.Nb_Vertices; ++i) {
         const Vertex& vertex = Work_Graph.Vertices[i];
-        if (!hit_test(vertex.X, vertex.Y)) continue;
+        const CanvasPoint at = on_canvas(vertex);
+        if (!hit_test(at.X, at.Y)) continue;
         for (int32_t a = 1; a <= Work_Graph.Nb_Arcs; ++a)
             if (Work_Graph.Arcs[a].From == Selected_Vertex && Work_Graph.Arcs[a].To == vertex.ID) Arc_Exists = 1;
         if (Work_Graph.Nb_Arcs < MAX_ARC) {
@@ -139,14 +149,15 @@ void create_arcs(bool (*hit_test)(int32_t, int32_t)) {
 
 }  // namespace
 
-bool WIDE_HIT(int32_t x, int32_t y) {
+bool WIDE_HIT(double x, double y) {
     const double reach = 1.5 * Vertex_Radius;
     return Mouse_X > x - reach && Mouse_X < x + reach && Mouse_Y > y - reach && Mouse_Y < y + reach;
 }
 
-bool NARROW_HIT(int32_t x, int32_t y) {
-    // In 64 bits: the radius comes from the settings file and may be as large as an integer gets.
-    const int64_t reach = Vertex_Radius;
+bool NARROW_HIT(double x, double y) {
+    // In double precision: the radius comes from the settings file and may be as large as an integer
+    // gets, and every 32-bit sum is exact there.
+    const double reach = Vertex_Radius;
     return Mouse_X > x - reach && Mouse_X < x + reach && Mouse_Y > y - reach && Mouse_Y < y + reach;
 }
 
@@ -183,14 +194,18 @@ void DRAG_STEP() {
         empty_selection();
         Clear_Selection = 0;
     }
+    const GraphPoint now = under(Mouse_X, Mouse_Y);
     if (Vertex* selected = used_vertex(Work_Graph, Selected_Vertex)) {
-        selected->X = Mouse_X;
-        selected->Y = Mouse_Y;
+        selected->X = now.X;
+        selected->Y = now.Y;
     }
+    // The pointer's movement in graph units; rounded per point, so over a drag the steps add up to
+    // exactly the movement from start to end.
+    const GraphPoint before = under(Prev_Mouse_X, Prev_Mouse_Y);
     for (int32_t k = 1; k <= std::min(Selection_Count, SELECTION_CAPACITY); ++k) {
         if (Vertex* member = used_vertex(Work_Graph, Selection[k])) {
-            member->X += Mouse_X - Prev_Mouse_X;
-            member->Y += Mouse_Y - Prev_Mouse_Y;
+            member->X += now.X - before.X;
+            member->Y += now.Y - before.Y;
         }
     }
 }

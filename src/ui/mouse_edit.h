@@ -12,10 +12,11 @@ struct Graph;
 // shown once per press even though the button code stays recorded after the release.
 extern int32_t Button_Presses;
 
-// Hit tests against the pointer (Mouse_X, Mouse_Y), strict on both axes: the wide one within a
-// square of half side 1.5 x Vertex_Radius (in floating point), the narrow one within Vertex_Radius.
-bool WIDE_HIT(int32_t x, int32_t y);
-bool NARROW_HIT(int32_t x, int32_t y);
+// Hit tests of a canvas position (a vertex placed by the view) against the pointer (Mouse_X,
+// Mouse_Y), strict on both axes: the wide one within a square of half side 1.5 x Vertex_Radius, the
+// narrow one within Vertex_Radius; both in pixels, whatever the zoom.
+bool WIDE_HIT(double x, double y);
+bool NARROW_HIT(double x, double y);
 
 // Step 13 of the pass: interpret the recorded mouse state on graph (always Work_Graph).
 void DRAGANDDROP_GL(Graph& graph);

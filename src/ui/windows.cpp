@@ -3,7 +3,9 @@
 #include "app/state.h"
 #include "core/number.h"
 #include "ui/callbacks.h"
+#include "ui/arrange_commands.h"
 #include "ui/edit_commands.h"
+#include "ui/view_commands.h"
 
 Widget Main_Dialog = 0;
 Widget Algorithms_Dialog = 0;
@@ -38,6 +40,8 @@ void build_canvas() {
     tk_set_attribute(Canvas, "KEYPRESS_CB", "KEYPRESS");
     tk_set_resize_function("Resizing", RESIZING);
     tk_set_attribute(Canvas, "RESIZE_CB", "Resizing");
+    tk_set_wheel_function("Wheel", WHEEL);
+    tk_set_attribute(Canvas, "WHEEL_CB", "Wheel");
     tk_set_attributes(Canvas, "BGCOLOR= \"254 254 254\"");
 }
 
@@ -117,12 +121,21 @@ void build_menu() {
                           {with_shortcut(item("&Undo", "U", "Undo_act"), "Ctrl+Z"),
                            with_shortcut(item("&Redo", "R", "Redo_act"), "Ctrl+Y;Ctrl+Shift+Z"), tk_separator(),
                            with_shortcut(item("&Delete", "D", "Delete_act"), "Del")});
+    Widget view = submenu("&View", "V",
+                          {with_shortcut(item("Zoom &In", "I", "ZoomIn_act"), "Ctrl++;Ctrl+=;Ctrl+KP_ADD"),
+                           with_shortcut(item("Zoom &Out", "O", "ZoomOut_act"), "Ctrl+-;Ctrl+KP_SUBTRACT"),
+                           with_shortcut(item("&Actual Size", "A", "ActualSize_act"), "Ctrl+0;Ctrl+KP_0"),
+                           with_shortcut(item("&Fit Graph", "F", "FitGraph_act"), "Ctrl+F")});
+    Widget arrange = submenu("A&rrange", "R",
+                             {item("&Spring", "S", "ArrangeSpring_act"), item("&Layered", "L", "ArrangeLayered_act"),
+                              item("&Circle", "C", "ArrangeCircle_act"), item("&Force", "F", "ArrangeForce_act"),
+                              item("&Radial", "R", "ArrangeRadial_act")});
     Widget tools = submenu("&Tools", "T",
                            {item("Al&gorithms ..", "G", "Algorithms_act"), tk_separator(),
-                            item("Se&ttings ..", "T", "Options_act")});
+                            item("Se&ttings ..", "T", "Options_act"), tk_separator(), arrange});
     Widget help = submenu("&?", "?", {with_shortcut(item("&Help", "H", "Help_act"), "F1"), tk_separator(),
                                        item("A&bout", "B", "About_act")});
-    tk_set_handle("mymenu", tk_menu({file, edit, tools, help}));
+    tk_set_handle("mymenu", tk_menu({file, edit, view, tools, help}));
 }
 
 void build_fields(Controls& c) {
@@ -203,6 +216,15 @@ void register_commands() {
     tk_set_function("Undo_act", UNDO_ONCLICK);
     tk_set_function("Redo_act", REDO_ONCLICK);
     tk_set_function("Delete_act", DELETE_ONCLICK);
+    tk_set_function("ZoomIn_act", ZOOMIN_ONCLICK);
+    tk_set_function("ZoomOut_act", ZOOMOUT_ONCLICK);
+    tk_set_function("ActualSize_act", ACTUALSIZE_ONCLICK);
+    tk_set_function("FitGraph_act", FITGRAPH_ONCLICK);
+    tk_set_function("ArrangeSpring_act", ARRANGESPRING_ONCLICK);
+    tk_set_function("ArrangeLayered_act", ARRANGELAYERED_ONCLICK);
+    tk_set_function("ArrangeCircle_act", ARRANGECIRCLE_ONCLICK);
+    tk_set_function("ArrangeForce_act", ARRANGEFORCE_ONCLICK);
+    tk_set_function("ArrangeRadial_act", ARRANGERADIAL_ONCLICK);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "app/state.h"
 #include "toolkit/headless.h"
+#include "render/frame.h"
 #include "ui/mouse_edit.h"
+#include "view/view.h"
 
 namespace {
 
@@ -23,11 +25,13 @@ protected:
         Work_Graph.Vertices[slot].ID = slot;
     }
 
-    // The pointer as the canvas callbacks record it: a press is counted as the press callback does.
+    // The pointer as the canvas callbacks record it, over the graph point (x, y) of the current view
+    // (the identity unless a test sets one): a press is counted as the press callback does.
     static void pointer(int32_t x, int32_t y, int32_t button, int32_t pressed) {
         if (pressed == 1 && Mouse_Pressed != 1) ++Button_Presses;
-        Mouse_X = x;
-        Mouse_Y = y;
+        const CanvasPoint at = graph_to_canvas(Canvas_View, x, y);
+        Mouse_X = static_cast<int32_t>(at.X);
+        Mouse_Y = static_cast<int32_t>(at.Y);
         Mouse_Button = button;
         Mouse_Pressed = pressed;
     }
@@ -48,6 +52,20 @@ protected:
         return count;
     }
 };
+
+// The same editing at another view: graph points map to whole canvas pixels, and the results in
+// graph coordinates must not change.
+class MouseEditAtView : public MouseEdit, public ::testing::WithParamInterface<View> {
+protected:
+    void SetUp() override {
+        MouseEdit::SetUp();
+        Canvas_View = GetParam();
+    }
+    void TearDown() override { Canvas_View = View{}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, MouseEditAtView,
+                         ::testing::Values(View{}, View{2.0, -40.0, -60.0}, View{1.0, 35.0, -20.0}));
 
 }  // namespace
 
@@ -75,7 +93,7 @@ TEST_F(MouseEdit, HitTestsTakeAnyRadius) {
     EXPECT_TRUE(WIDE_HIT(-2000000000, 2000000000));
 }
 
-TEST_F(MouseEdit, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
+TEST_P(MouseEditAtView, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
     add_vertex(100, 100);
     add_vertex(104, 100);
     pointer(103, 100, 1, 1);
@@ -94,7 +112,7 @@ TEST_F(MouseEdit, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
     EXPECT_EQ(Selected_Vertex, 1);
 }
 
-TEST_F(MouseEdit, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
+TEST_P(MouseEditAtView, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
     add_vertex(150, 100);  // inside
     add_vertex(200, 150);  // inside
     add_vertex(300, 100);  // on the band's right edge
@@ -176,7 +194,7 @@ TEST_F(MouseEdit, ARestingRightButtonDoesNotRewriteTheTextEveryPass) {
     EXPECT_EQ(Work_Graph.Nb_Arcs, 1);
 }
 
-TEST_F(MouseEdit, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
+TEST_P(MouseEditAtView, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
     pointer(200, 210, 2, 1);
     for (int p = 0; p < 25; ++p) pass();
     ASSERT_EQ(Work_Graph.Nb_Vertices, 3);
@@ -186,7 +204,7 @@ TEST_F(MouseEdit, HeldMiddleButtonCreatesOneVertexEveryTenPasses) {
     EXPECT_EQ(Graph_Changed, 1);
 }
 
-TEST_F(MouseEdit, AClickWithoutMotionCreatesOneVertex) {
+TEST_P(MouseEditAtView, AClickWithoutMotionCreatesOneVertex) {
     // Press and release arrive within one pass; the button code stays recorded afterwards.
     ++Button_Presses;
     pointer(200, 210, 2, 0);
