@@ -25,6 +25,8 @@ std::string Current_File;
 std::string Chosen_File;
 std::string Text_View_Shown;
 int32_t Chosen_Layout = 0;
+std::string Chosen_Export;
+int32_t Picture_Scale = 1;
 
 int32_t Floyd_From = 0;
 int32_t Floyd_To = 0;
@@ -73,6 +75,8 @@ void reset_app_state() {
     Chosen_File.clear();
     Text_View_Shown.clear();
     Chosen_Layout = 0;
+    Chosen_Export.clear();
+    Picture_Scale = 1;
     Canvas_View = View{};
     Floyd_From = Floyd_To = 0;
     Mouse_X = Mouse_Y = Prev_Mouse_X = Prev_Mouse_Y = 0;

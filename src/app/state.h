@@ -43,6 +43,8 @@ constexpr int32_t CMD_UNDO = 18;    // the Edit menu and its keys
 constexpr int32_t CMD_REDO = 19;
 constexpr int32_t CMD_DELETE = 20;
 constexpr int32_t CMD_ARRANGE = 21;  // Tools > Arrange, with the engine in Chosen_Layout
+constexpr int32_t CMD_EXPORT = 22;   // File > Export, to Chosen_Export
+constexpr int32_t CMD_EXPORT_PICTURE = 23;  // File > Export Picture, to Chosen_Export
 extern int32_t Pending_Command;
 
 // Flags, 0 or 1.
@@ -64,6 +66,10 @@ extern std::string Chosen_File;
 // The text the program last put in the text view (a refresh, an undo). The view holds text typed
 // and not applied while its text differs from this.
 extern std::string Text_View_Shown;
+
+// Where File > Export and Export Picture write, and the picture's size: 1 the canvas's, 2 twice it.
+extern std::string Chosen_Export;
+extern int32_t Picture_Scale;
 
 // The layout engine Tools > Arrange asked for (layout/layout.h's LayoutEngine, as a number).
 extern int32_t Chosen_Layout;

@@ -17,8 +17,8 @@ void backend_message(std::string_view title, std::string_view text);
 // button3 empty: a question with two buttons. Returns the button's number, 0 when dismissed.
 int32_t backend_alarm(std::string_view title, std::string_view text, std::string_view button1,
                       std::string_view button2, std::string_view button3);
-FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
-                               std::string_view filter_info, const std::string& directory);
+FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                               const std::string& directory);
 void backend_help(const std::string& path);
 std::string backend_help_text();
 void backend_loop_step();

@@ -61,7 +61,7 @@ int32_t backend_alarm(std::string_view title, std::string_view text, std::string
     return answer;
 }
 
-FileChoice backend_file_dialog(FileDialogKind, std::string_view title, std::string_view, std::string_view,
+FileChoice backend_file_dialog(FileDialogKind, std::string_view title, const std::vector<FileFilter>&,
                                const std::string& directory) {
     record("file_dialog", 0, title, directory);
     if (Choices.empty()) return {};

@@ -106,7 +106,12 @@ int32_t tk_alarm3(std::string_view title, std::string_view text, std::string_vie
 
 FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                           std::string_view filter_info, const std::string& directory) {
-    return backend_file_dialog(kind, title, filter, filter_info, directory);
+    return backend_file_dialog(kind, title, {FileFilter{std::string(filter_info), std::string(filter)}}, directory);
+}
+
+FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                          const std::string& directory) {
+    return backend_file_dialog(kind, title, filters, directory);
 }
 
 void tk_help(const std::string& path) {

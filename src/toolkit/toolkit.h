@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/attributes.h"
 #include "toolkit/led.h"
@@ -42,6 +43,14 @@ enum class FileDialogKind { Open, Save };
 struct FileChoice {
     bool Chosen = false;
     std::string Path;
+    int32_t Filter = 0;  // which of the dialog's filters was chosen, from 0
+};
+
+// One kind of file a file dialog offers: "Graph files (.tgf)" with the pattern "*.tgf" (several
+// patterns separated by ";").
+struct FileFilter {
+    std::string Info;
+    std::string Pattern;
 };
 
 // Starting and ending. tk_close releases every widget; a later tk_open starts afresh.
@@ -116,6 +125,9 @@ int32_t tk_alarm3(std::string_view title, std::string_view text, std::string_vie
 // file that exists is replaced (declining keeps the dialog open).
 FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
                           std::string_view filter_info, const std::string& directory);
+// The same with several kinds of file to choose from.
+FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                          const std::string& directory);
 // Shows a local HTML page in a help window beside the editor (a backslash in path is a separator).
 void tk_help(const std::string& path);
 // What the help window shows, as plain text; empty while it is not shown (or has no display).

@@ -37,15 +37,19 @@ int32_t backend_alarm(std::string_view title, std::string_view text, std::string
     }
 }
 
-FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, std::string_view filter,
-                               std::string_view filter_info, const std::string& directory) {
+FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                               const std::string& directory) {
     if (!wxTheApp) return {};
-    wxString wildcard = to_wx(filter_info) + "|" + to_wx(filter);
+    wxString wildcard;
+    for (const FileFilter& filter : filters) {
+        if (!wildcard.empty()) wildcard += "|";
+        wildcard += to_wx(filter.Info) + "|" + to_wx(filter.Pattern);
+    }
     long style = kind == FileDialogKind::Open ? wxFD_OPEN : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(main_frame(), to_wx(title), to_wx(directory), wxEmptyString, wildcard, style,
                         wxPoint(10, 10));
     if (dialog.ShowModal() != wxID_OK) return {};
-    return {true, from_wx(dialog.GetPath())};
+    return {true, from_wx(dialog.GetPath()), dialog.GetFilterIndex()};
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "render/createtex.h"
 #include "render/font.h"
 #include "ui/edit_commands.h"
+#include "ui/exchange_commands.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 #include "ui/view_commands.h"
@@ -60,15 +61,17 @@ std::string with_tgf_extension(const std::string& name) {
     return name + extension;
 }
 
+bool may_replace_completed_name(const std::string& typed, const std::string& target) {
+    std::error_code ignored;
+    return target == typed || !std::filesystem::exists(target, ignored) ||
+           tk_alarm("Warning", "The file " + target + " already exists. Replace it?", "Yes", "No") == 1;
+}
+
 FileChoice choose_file_to_save() {
     FileChoice choice = choose_graph_file(FileDialogKind::Save);
     if (!choice.Chosen) return choice;
     const std::string target = with_tgf_extension(choice.Path);
-    // The dialog asked about the name as typed; the name with ".tgf" added is asked about here.
-    std::error_code ignored;
-    if (target != choice.Path && std::filesystem::exists(target, ignored) &&
-        tk_alarm("Warning", "The file " + target + " already exists. Replace it?", "Yes", "No") != 1)
-        return {};
+    if (!may_replace_completed_name(choice.Path, target)) return {};
     choice.Path = target;
     return choice;
 }
@@ -80,6 +83,11 @@ void drop_commands_after_save() {
 }
 
 void handle_load() {
+    // Import goes through here too, after the same question and the same chained save.
+    if (is_exchange_file(Chosen_File)) {
+        handle_import();
+        return;
+    }
     const int32_t result = LOADTGFFILE(Work_Graph, Chosen_File, 1);
     if (result == TGF_LOADED || result == TGF_NO_COORDINATES) {
         // The graph now belongs to the file; a file that failed to load never becomes the target of Save.

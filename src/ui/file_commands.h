@@ -12,6 +12,10 @@ FileChoice choose_graph_file(FileDialogKind kind);
 // name, with ".tgf" appended unless it already ends in exactly ".tgf" (upper case does not count).
 std::string with_tgf_extension(const std::string& name);
 
+// A save dialog asks about the name as typed; when the program completed it with an extension, a
+// file that the completed name would replace is asked about here. False: the user said No.
+bool may_replace_completed_name(const std::string& typed, const std::string& target);
+
 // The Save dialog, the name completed with ".tgf". A file the name completed that way would replace
 // is asked about first (the dialog itself asks about the name as typed); No counts as cancelled.
 FileChoice choose_file_to_save();

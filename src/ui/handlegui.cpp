@@ -7,6 +7,7 @@
 #include "toolkit/toolkit.h"
 #include "ui/arrange_commands.h"
 #include "ui/edit_commands.h"
+#include "ui/exchange_commands.h"
 
 void handle_exit() {
     tk_close();
@@ -36,6 +37,8 @@ void HANDLEGUI() {
         case CMD_REDO: handle_redo(); break;
         case CMD_DELETE: handle_delete(); break;
         case CMD_ARRANGE: handle_arrange(); break;
+        case CMD_EXPORT: handle_export(); break;
+        case CMD_EXPORT_PICTURE: handle_export_picture(); break;
         default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/callbacks.h"
 #include "ui/arrange_commands.h"
 #include "ui/edit_commands.h"
+#include "ui/exchange_commands.h"
 #include "ui/view_commands.h"
 
 Widget Main_Dialog = 0;
@@ -116,6 +117,8 @@ void build_menu() {
                            with_shortcut(item("&Load ..", "L", "Load_act"), "Ctrl+O"), tk_separator(),
                            with_shortcut(item("&Save", "S", "Save_act"), "Ctrl+S"),
                            with_shortcut(item("S&ave As ..", "A", "SaveAs_act"), "Ctrl+Shift+S"), tk_separator(),
+                           item("&Import ..", "I", "Import_act"), item("E&xport ..", "X", "Export_act"),
+                           item("Export &Picture ..", "P", "ExportPicture_act"), tk_separator(),
                            with_shortcut(item("&Exit", "E", "Exit_act"), "Ctrl+Q")});
     Widget edit = submenu("&Edit", "E",
                           {with_shortcut(item("&Undo", "U", "Undo_act"), "Ctrl+Z"),
@@ -216,6 +219,9 @@ void register_commands() {
     tk_set_function("Undo_act", UNDO_ONCLICK);
     tk_set_function("Redo_act", REDO_ONCLICK);
     tk_set_function("Delete_act", DELETE_ONCLICK);
+    tk_set_function("Import_act", IMPORT_ONCLICK);
+    tk_set_function("Export_act", EXPORT_ONCLICK);
+    tk_set_function("ExportPicture_act", EXPORTPICTURE_ONCLICK);
     tk_set_function("ZoomIn_act", ZOOMIN_ONCLICK);
     tk_set_function("ZoomOut_act", ZOOMOUT_ONCLICK);
     tk_set_function("ActualSize_act", ACTUALSIZE_ONCLICK);

@@ -1,0 +1,169 @@
+#include "ui/exchange_commands.h"
+
+#include <vector>
+
+#include "app/state.h"
+#include "formats/graph_file.h"
+#include "platform/png.h"
+#include "platform/safe_file.h"
+#include "platform/system.h"
+#include "render/capture.h"
+#include "render/frame.h"
+#include "render/path_overlay.h"
+#include "render/render_graph.h"
+#include "render/svg_document.h"
+#include "toolkit/toolkit.h"
+#include "ui/callbacks.h"
+#include "ui/edit_commands.h"
+#include "ui/file_commands.h"
+#include "ui/graph_kind.h"
+#include "ui/handlegui.h"
+#include "ui/overlays.h"
+#include "ui/view_commands.h"
+#include "ui/windows.h"
+
+namespace {
+
+const std::vector<FileFilter> EXCHANGE_FILTERS = {{"DOT graphs (.dot, .gv)", "*.dot;*.gv"}, {"GraphML graphs (.graphml)", "*.graphml"}};
+const char* const EXCHANGE_EXTENSIONS[] = {".dot", ".graphml"};
+
+// The second PNG filter is the same picture at twice the size.
+const std::vector<FileFilter> PICTURE_FILTERS = {
+    {"PNG picture (.png)", "*.png"}, {"PNG picture, twice the size (.png)", "*.png"}, {"SVG picture (.svg)", "*.svg"}};
+const char* const PICTURE_EXTENSIONS[] = {".png", ".png", ".svg"};
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool ends_with(const std::string& name, const std::string& end) {
+    return name.size() >= end.size() && lower(name.substr(name.size() - end.size())) == end;
+}
+
+// The Save dialog for a copy in another format: the name gets the chosen filter's extension unless
+// it already ends in one the format accepts, and a file that name would replace is asked about.
+FileChoice choose_export(const char* title, const std::vector<FileFilter>& filters, const char* const* extensions,
+                         bool (*known)(const std::string&)) {
+    FileChoice choice = tk_file_dialog(FileDialogKind::Save, title, filters, current_directory() + "/Saved");
+    if (!choice.Chosen || choice.Path.empty()) return {};
+    const size_t filter = choice.Filter >= 0 && static_cast<size_t>(choice.Filter) < filters.size() ? choice.Filter : 0;
+    const std::string target = known(choice.Path) ? choice.Path : choice.Path + extensions[filter];
+    if (!may_replace_completed_name(choice.Path, target)) return {};
+    choice.Path = target;
+    choice.Filter = static_cast<int32_t>(filter);
+    return choice;
+}
+
+bool is_picture_file(const std::string& path) { return ends_with(path, ".png") || ends_with(path, ".svg"); }
+
+// The picture as the canvas shows it: the graph and the overlays shown, at the current view; not
+// the selection or the editing marks, which belong to the editing, not to the graph.
+void capture_picture(ShapeList& shapes) {
+    const int32_t selected = Selected_Vertex, group = Selection_Count;
+    Selected_Vertex = Selection_Count = 0;
+    begin_capture();
+    BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);
+    RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);
+    if (Kruskal_Shown == 1) COVERINGTREE_KRUSKAL_GL(Work_Graph);
+    if (Closure_Shown == 1) TRANSITIVECLOSURE_GL(Work_Graph);
+    const int32_t n = Work_Graph.Nb_Vertices;
+    if (Floyd_Shown == 1 && Floyd_From >= 1 && Floyd_From <= n && Floyd_To >= 1 && Floyd_To <= n)
+        SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
+    end_capture(shapes);
+    Selected_Vertex = selected;
+    Selection_Count = group;
+}
+
+// A PNG picture of the captured shapes, drawn with the canvas's own OpenGL context.
+bool picture_of_canvas(const ShapeList& shapes, int32_t scale, Image& picture, std::string& error) {
+    (void)shapes;
+    (void)scale;
+    (void)picture;
+    error = "PNG pictures are not available yet";
+    return false;
+}
+
+}  // namespace
+
+bool is_exchange_file(const std::string& path) {
+    return ends_with(path, ".dot") || ends_with(path, ".gv") || ends_with(path, ".graphml");
+}
+
+void IMPORT_ONCLICK() {
+    const int32_t answer = ask_save_first("File not Saved ! Save it Now ?");
+    if (answer == SAVE_FIRST_CANCEL) return;
+    const FileChoice choice = tk_file_dialog(FileDialogKind::Open, "Import", EXCHANGE_FILTERS, current_directory() + "/Saved");
+    if (!choice.Chosen || choice.Path.empty()) return;
+    // Carried out as a load is: the load's handler knows the formats by their names.
+    Chosen_File = choice.Path;
+    if (answer == SAVE_FIRST_YES) {
+        Pending_Command = CMD_SAVE;
+        Load_After_Save = 1;
+    } else {
+        Pending_Command = CMD_LOAD;
+    }
+}
+
+void EXPORT_ONCLICK() {
+    const FileChoice choice = choose_export("Export", EXCHANGE_FILTERS, EXCHANGE_EXTENSIONS, is_exchange_file);
+    if (!choice.Chosen) return;
+    Chosen_Export = choice.Path;
+    Pending_Command = CMD_EXPORT;
+}
+
+void EXPORTPICTURE_ONCLICK() {
+    const FileChoice choice = choose_export("Export Picture", PICTURE_FILTERS, PICTURE_EXTENSIONS, is_picture_file);
+    if (!choice.Chosen) return;
+    Chosen_Export = choice.Path;
+    Picture_Scale = choice.Filter == 1 ? 2 : 1;
+    Pending_Command = CMD_EXPORT_PICTURE;
+}
+
+void handle_import() {
+    ImportReport report;
+    const int32_t result = LOADGRAPHFILE(Work_Graph, Chosen_File, report);
+    if (result == IMPORT_LOADED || result == IMPORT_RANDOM_POSITIONS) {
+        // No file of its own until it is saved as a graph file: Save asks for a name.
+        Current_File.clear();
+        File_Unsaved = 1;
+        show_graph_kind();
+        start_history(false);
+        view_for_new_graph();
+        std::string notes;
+        if (report.Refused_Arcs > 0)
+            notes += std::to_string(report.Refused_Arcs) +
+                     (report.Refused_Arcs == 1 ? " arc was" : " arcs were") +
+                     " refused (a repeated arc, or an end that names no vertex).";
+        if (report.Random_Positions) notes += std::string(notes.empty() ? "" : " ") + "Vertices without a position were placed at random.";
+        if (!notes.empty()) tk_message("Import", notes);
+    } else {
+        tk_message("Import Error", "Cannot import " + Chosen_File + ": " + report.Message);
+    }
+    Graph_Changed = 1;
+    Infos_Dirty = 1;
+    Pending_Command = CMD_NONE;
+}
+
+void handle_export() {
+    Pending_Command = CMD_NONE;
+    std::string error;
+    if (!SAVEGRAPHFILE(Work_Graph, Chosen_Export, &error))
+        tk_message("Export Error", "Cannot export to " + Chosen_Export + ": " + error);
+}
+
+void handle_export_picture() {
+    Pending_Command = CMD_NONE;
+    ShapeList shapes;
+    capture_picture(shapes);
+    std::string error;
+    bool written = false;
+    if (ends_with(Chosen_Export, ".svg")) {
+        written = write_file_safely(Chosen_Export, SVG_DOCUMENT(shapes, Canvas_Width, Canvas_Height), &error);
+    } else {
+        Image picture;
+        written = picture_of_canvas(shapes, Picture_Scale, picture, error) && write_png(Chosen_Export, picture, &error);
+    }
+    if (!written) tk_message("Export Error", "Cannot export the picture to " + Chosen_Export + ": " + error);
+}
