@@ -44,9 +44,14 @@ Commands:
   render FILE OUT.svg       into an SVG picture of the same shapes (the format follows the
                             extension): {"png" or "svg", "width", "height", "vertices", "arcs"},
                             plus "tree_arcs", "closure_arcs" and "path_found" for the overlays
-                            asked for. Options after the command: --width W --height H (default
-                            622x484), --tree, --closure, --path FROM TO, --font FILE (PNG only;
-                            default Data/Font.bmp here, else the project's own)
+                            asked for. Options after the command: --width W --height H (the
+                            canvas, default 622x484), --scale 2 (a picture twice the canvas's
+                            size, everything in it twice as big; default 1; "width" and
+                            "height" give the picture's size, at most 8192 a side), --view
+                            SCALE,OFFSET_X,OFFSET_Y (the canvas's view: canvas = graph * SCALE
+                            + OFFSET; default 1,0,0; SCALE 0.1 to 10), --tree, --closure,
+                            --path FROM TO, --font FILE (PNG only; default Data/Font.bmp here,
+                            else the project's own)
   layout FILE OUT.tgf --engine E [--width W --height H]
                             lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
                             twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of

@@ -1,8 +1,11 @@
 // orvane-tool render: draws a graph file as the editor's canvas shows it, with the same drawing code
-// as the editor: into a PNG through an offscreen OpenGL context, or into an SVG picture from the
-// shapes that drawing makes.
+// as the editor: the shapes of one pass, drawn into a PNG picture through an offscreen OpenGL
+// context the size of the canvas, as the editor draws its pictures in its canvas, or written as an
+// SVG picture.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +24,7 @@
 #include "render/frame.h"
 #include "render/offscreen.h"
 #include "render/path_overlay.h"
+#include "render/picture_gl.h"
 #include "render/render_graph.h"
 #include "render/svg_document.h"
 #include "tool_commands.h"
@@ -28,7 +32,12 @@
 namespace {
 
 constexpr const char* USAGE =
-    "render FILE OUT.png|OUT.svg [--width W --height H] [--tree] [--closure] [--path FROM TO] [--font FILE]";
+    "render FILE OUT.png|OUT.svg [--width W --height H] [--scale 1|2] [--view SCALE,OFFSET_X,OFFSET_Y] [--tree] "
+    "[--closure] [--path FROM TO] [--font FILE]";
+
+// Farthest a view may move the graph, in canvas pixels: far beyond any canvas, and small enough that
+// every position stays an ordinary number.
+constexpr double VIEW_MAX_OFFSET = 1000000.0;
 
 struct RenderRequest {
     std::string file;
@@ -36,6 +45,8 @@ struct RenderRequest {
     std::string font;
     int64_t width = 622;
     int64_t height = 484;
+    int64_t scale = 1;
+    View view;
     bool tree = false;
     bool closure = false;
     bool path = false;
@@ -50,6 +61,37 @@ std::string default_font() {
     return std::string(ORVANE_RUNTIME_DIR) + "/Data/Font.bmp";
 }
 
+// A whole decimal number, finite.
+bool parse_real(std::string_view text, double& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    return first != last && error == std::errc() && end == last && std::isfinite(value);
+}
+
+// --view SCALE,OFFSET_X,OFFSET_Y: the canvas's view, canvas = graph * SCALE + OFFSET.
+bool parse_view_option(const Operands& operands, size_t& i, View& view) {
+    std::string text;
+    if (!parse_text_option(operands, i, text)) return false;
+    double values[3] = {};
+    size_t start = 0;
+    size_t count = 0;
+    for (; count < 3 && start <= text.size(); ++count) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (!parse_real(std::string_view(text).substr(start, comma - start), values[count])) break;
+        start = comma + 1;
+    }
+    const bool in_range = values[0] >= VIEW_MIN_SCALE && values[0] <= VIEW_MAX_SCALE &&
+                          std::abs(values[1]) <= VIEW_MAX_OFFSET && std::abs(values[2]) <= VIEW_MAX_OFFSET;
+    if (count != 3 || start != text.size() + 1 || !in_range) {
+        report_error("--view needs SCALE,OFFSET_X,OFFSET_Y (scale 0.1 to 10, offsets within 1000000 pixels), not \"" +
+                     text + "\"");
+        return false;
+    }
+    view = View{values[0], values[1], values[2]};
+    return true;
+}
+
 bool parse_request(const Operands& operands, RenderRequest& request) {
     Operands positional;
     for (size_t i = 0; i < operands.size(); ++i) {
@@ -58,6 +100,10 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
             if (!parse_side_option(operands, i, OFFSCREEN_MAX_SIDE, request.width)) return false;
         } else if (word == "--height") {
             if (!parse_side_option(operands, i, OFFSCREEN_MAX_SIDE, request.height)) return false;
+        } else if (word == "--scale") {
+            if (!parse_side_option(operands, i, 2, request.scale)) return false;
+        } else if (word == "--view") {
+            if (!parse_view_option(operands, i, request.view)) return false;
         } else if (word == "--tree") {
             request.tree = true;
         } else if (word == "--closure") {
@@ -77,6 +123,12 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
         }
     }
     if (!check_operands(positional, 2, USAGE)) return false;
+    if (request.width * request.scale > OFFSCREEN_MAX_SIDE || request.height * request.scale > OFFSCREEN_MAX_SIDE) {
+        report_error("a picture of " + decimal_text(request.width * request.scale) + "x" +
+                     decimal_text(request.height * request.scale) + " pixels: more than " +
+                     decimal_text(OFFSCREEN_MAX_SIDE) + " a side");
+        return false;
+    }
     request.file = positional[0];
     request.out = positional[1];
     if (request.font.empty()) request.font = default_font();
@@ -123,26 +175,44 @@ bool is_svg_name(const std::string& path) {
     return extension == ".svg";
 }
 
-// The pass drawn offscreen and read back as a PNG picture, its summary in summary. False once an
-// error has been reported.
-bool render_png(Graph& graph, const RenderRequest& request, std::string& summary) {
+// The pass as shapes, as the editor captures it for a picture; the summary of what was drawn in
+// summary.
+ShapeList capture_pass(Graph& graph, const RenderRequest& request, std::string& summary) {
+    begin_capture();
+    summary = draw_pass(graph, request);
+    ShapeList shapes;
+    end_capture(shapes);
+    return shapes;
+}
+
+// The shapes drawn as a PNG picture in an offscreen context the size of the canvas, tile by tile
+// as the editor draws its pictures in its own canvas. False once an error has been reported.
+bool render_png(const ShapeList& shapes, const RenderRequest& request) {
     Image glyphs;
     std::string error;
     if (!read_bmp(request.font, glyphs, &error)) {
         report_error("glyph image " + request.font + ": " + error);
         return false;
     }
+    const auto width = static_cast<int32_t>(request.width);
+    const auto height = static_cast<int32_t>(request.height);
     Offscreen offscreen;
-    if (!open_offscreen(offscreen, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height))) {
+    if (!open_offscreen(offscreen, width, height)) {
         report_error("cannot open an offscreen OpenGL context");
         return false;
     }
     Font_Texture = CREATETEXTURE(glyphs, 0);
     BUILDFONT();
-    summary = draw_pass(graph, request);
-    const Image picture = read_offscreen(offscreen);
+    Image picture;
+    const bool drawn = DRAW_PICTURE_GL(shapes, width, height, static_cast<int32_t>(request.scale), width, height,
+                                       picture);
     release_font();
     close_offscreen(offscreen);
+    if (!drawn) {
+        report_error("OpenGL cannot draw a picture of " + decimal_text(request.width * request.scale) + "x" +
+                     decimal_text(request.height * request.scale));
+        return false;
+    }
     if (!write_png(request.out, picture, &error)) {
         report_error("cannot write " + request.out + ": " + error);
         return false;
@@ -150,15 +220,11 @@ bool render_png(Graph& graph, const RenderRequest& request, std::string& summary
     return true;
 }
 
-// The pass captured as shapes and written as an SVG document: no OpenGL and no glyph image.
-bool render_svg(Graph& graph, const RenderRequest& request, std::string& summary) {
-    begin_capture();
-    summary = draw_pass(graph, request);
-    ShapeList shapes;
-    end_capture(shapes);
+// The shapes written as an SVG document: no OpenGL and no glyph image.
+bool render_svg(const ShapeList& shapes, const RenderRequest& request) {
     std::string error;
-    const std::string document =
-        SVG_DOCUMENT(shapes, static_cast<int32_t>(request.width), static_cast<int32_t>(request.height));
+    const std::string document = SVG_DOCUMENT(shapes, static_cast<int32_t>(request.width),
+                                              static_cast<int32_t>(request.height), static_cast<int32_t>(request.scale));
     if (!write_file_safely(request.out, document, &error)) {
         report_error("cannot write " + request.out + ": " + error);
         return false;
@@ -172,17 +238,20 @@ int run_render(const Operands& operands) {
     RenderRequest request;
     if (!parse_request(operands, request)) return EXIT_ERROR;
 
-    // Random positions (a graph without coordinates) fall within the picture, as in the editor.
+    // Random positions (a graph without coordinates) fall within the canvas, as in the editor.
     Canvas_Width = static_cast<int32_t>(request.width);
     Canvas_Height = static_cast<int32_t>(request.height);
     auto graph = make_graph();
     if (!load_graph_or_report(request.file, *graph)) return EXIT_ERROR;
 
-    const bool svg = is_svg_name(request.out);
+    Canvas_View = request.view;
     std::string summary;
-    if (!(svg ? render_svg(*graph, request, summary) : render_png(*graph, request, summary))) return EXIT_ERROR;
+    const ShapeList shapes = capture_pass(*graph, request, summary);
+    const bool svg = is_svg_name(request.out);
+    if (!(svg ? render_svg(shapes, request) : render_png(shapes, request))) return EXIT_ERROR;
     print_json(std::string("{\"") + (svg ? "svg" : "png") + "\": " + json_text(request.out) +
-               ", \"width\": " + decimal_text(request.width) + ", \"height\": " + decimal_text(request.height) +
+               ", \"width\": " + decimal_text(request.width * request.scale) +
+               ", \"height\": " + decimal_text(request.height * request.scale) +
                ", \"vertices\": " + decimal_text(graph->Nb_Vertices) + ", \"arcs\": " +
                decimal_text(graph->Nb_Arcs) + summary + "}");
     return EXIT_DONE;

@@ -20,6 +20,12 @@ extern View Canvas_View;
 // capture is on (capture.h) it only starts the captured list over.
 void BEGIN_FRAME_GL(int32_t width, int32_t height);
 
+// BEGIN_FRAME_GL's page of width x height canvas units shown through the viewport given (x, y, w,
+// h in window pixels, as glViewport takes them): the frame's own state, whatever the capture says.
+// A picture's tile (picture_gl.h) shows its part of a larger page this way.
+void begin_page_gl(int32_t width, int32_t height, int32_t viewport_x, int32_t viewport_y, int32_t viewport_width,
+                   int32_t viewport_height);
+
 // Waits until everything drawn so far is on the canvas (an offscreen canvas has no buffer swap to
 // do it; the benchmarks time whole frames with it). Nothing while a capture is on.
 void FINISH_FRAME_GL();

@@ -25,11 +25,11 @@ void draw_points(const ShapeList& list, const Shape& shape) {
     for (int32_t i = 0; i < shape.Count; ++i) glVertex2f(point[i].X, point[i].Y);
 }
 
-void draw_shape(const ShapeList& list, const Shape& shape, const WhiteTexel& white) {
+void draw_shape(const ShapeList& list, const Shape& shape, const WhiteTexel& white, float line_scale) {
     switch (shape.Kind) {
         case ShapeKind::LINES:
         case ShapeKind::LINE_LOOP:
-            if (shape.Style.Width > 0.0f) batch_line_width(shape.Style.Width);
+            if (shape.Style.Width > 0.0f) batch_line_width(shape.Style.Width * line_scale);
             batch_start(shape.Kind == ShapeKind::LINES ? BatchKind::LINES : BatchKind::LINE_LOOP);
             set_colour(shape.Style);
             draw_points(list, shape);
@@ -56,11 +56,14 @@ void draw_shape(const ShapeList& list, const Shape& shape, const WhiteTexel& whi
 }  // namespace
 
 void DRAW_SHAPES_GL(const ShapeList& list) {
-    if (!Canvas_Drawing) return;
+    if (Canvas_Drawing) draw_shapes_gl(list, 1.0f);
+}
+
+void draw_shapes_gl(const ShapeList& list, float line_scale) {
     batch_open();
     glBindTexture(GL_TEXTURE_2D, Font_Texture);
     WhiteTexel white;
     white.Found = font_white_texel(white.S, white.T);
-    for (const Shape& shape : list.Shapes) draw_shape(list, shape, white);
+    for (const Shape& shape : list.Shapes) draw_shape(list, shape, white, line_scale);
     batch_done();
 }

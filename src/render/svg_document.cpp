@@ -194,12 +194,13 @@ void write_shape(std::string& out, const ShapeList& list, const Shape& shape, Pe
 
 }  // namespace
 
-std::string SVG_DOCUMENT(const ShapeList& shapes, int32_t width, int32_t height) {
+std::string SVG_DOCUMENT(const ShapeList& shapes, int32_t width, int32_t height, int32_t scale) {
     const float w = static_cast<float>(std::max(width, 1));
     const float h = static_cast<float>(std::max(height, 1));
+    const float size = scale == 2 ? 2.0f : 1.0f;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
-    append_attribute(out, "width", w);
-    append_attribute(out, "height", h);
+    append_attribute(out, "width", w * size);
+    append_attribute(out, "height", h * size);
     out += " viewBox=\"0 0 ";
     append_position(out, w);
     out += ' ';

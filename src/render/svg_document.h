@@ -12,4 +12,6 @@
 // rect, segments as line, loops as path, text runs as text in a monospace family. Colours and
 // opacities are the canvas's own. Labels keep their UTF-8 characters; other bytes read as Latin-1,
 // and control bytes, which have no glyph, are left out, so any value gives a well-formed document.
-std::string SVG_DOCUMENT(const ShapeList& shapes, int32_t width, int32_t height);
+// At scale 2 the document is twice as wide and high and its view box the canvas's: the same picture
+// twice as large, line widths included.
+std::string SVG_DOCUMENT(const ShapeList& shapes, int32_t width, int32_t height, int32_t scale = 1);

@@ -10,7 +10,6 @@
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
 #include "graphlib/floyd.h"
-#include "platform/bmp.h"
 #include "support/random_graphs.h"
 
 namespace {
@@ -48,11 +47,7 @@ TEST_F(BatchedDrawing, SamePictureAsElementByElement) { compare_random_graphs();
 
 TEST_F(BatchedDrawing, SamePictureWithTheEditorsFont) {
     // The editor's font has a blank cell, so vertex squares share their pairs with the labels.
-    Image glyphs;
-    ASSERT_TRUE(read_bmp(ORVANE_RUNTIME_DIR "/Data/Font.bmp", glyphs));
-    release_font();
-    Font_Texture = CREATETEXTURE(glyphs, 0);
-    BUILDFONT();
+    use_editor_font();
     float s = 0, t = 0;
     ASSERT_TRUE(font_white_texel(s, t));
     compare_random_graphs();

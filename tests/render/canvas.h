@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "graphlib/editor_state.h"
+#include "platform/bmp.h"
 #include "render/createtex.h"
 #include "render/font.h"
 #include "render/frame.h"
@@ -89,12 +90,12 @@ constexpr int CANVAS_H = 320;
 class Canvas : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(open_offscreen(offscreen, CANVAS_W, CANVAS_H));
+        ASSERT_TRUE(open_offscreen(offscreen, canvas_width, canvas_height));
         reset_editor_state();
         Font_Texture = CREATETEXTURE(synthetic_glyphs(), 0);
         ASSERT_NE(Font_Texture, 0u);
         BUILDFONT();
-        BEGIN_FRAME_GL(CANVAS_W, CANVAS_H);
+        BEGIN_FRAME_GL(canvas_width, canvas_height);
     }
     void TearDown() override {
         release_font();
@@ -103,5 +104,16 @@ protected:
     }
     Image picture() const { return read_offscreen(offscreen); }
 
+    // The editor's own glyph image in place of the synthetic one.
+    void use_editor_font() {
+        Image glyphs;
+        ASSERT_TRUE(read_bmp(ORVANE_RUNTIME_DIR "/Data/Font.bmp", glyphs));
+        release_font();
+        Font_Texture = CREATETEXTURE(glyphs, 0);
+        BUILDFONT();
+    }
+
     Offscreen offscreen;
+    int32_t canvas_width = CANVAS_W;  // a fixture may set another size before SetUp
+    int32_t canvas_height = CANVAS_H;
 };

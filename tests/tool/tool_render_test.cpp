@@ -120,8 +120,73 @@ TEST_F(ToolRender, ErrorsWriteNoPicture) {
         {"render", square, png, "--font", square},
         {"render", folder + "/missing.tgf", png},
         {"render", square, folder + "/no-such-folder/out.png"},
+        {"render", square, png, "--scale", "3"},
+        {"render", square, png, "--scale", "0"},
+        {"render", square, png, "--scale", "1.5"},
+        {"render", square, png, "--scale"},
+        {"render", square, png, "--width", "4097", "--scale", "2"},
+        {"render", square, png, "--view"},
+        {"render", square, png, "--view", "2,10"},
+        {"render", square, png, "--view", "2,10,-5,"},
+        {"render", square, png, "--view", "2,,-5"},
+        {"render", square, png, "--view", "0,0,0"},
+        {"render", square, png, "--view", "10.5,0,0"},
+        {"render", square, png, "--view", "nan,0,0"},
+        {"render", square, png, "--view", "2,1e7,0"},
+        {"render", square, png, "--view", "2;10;-5"},
     });
     EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST_F(ToolRender, ScaleAndViewPlaceTheSquares) {
+    struct Case {
+        std::vector<std::string> options;
+        int width, height;
+        int left, top, side;  // a vertex square: its first column and row, in the picture
+    };
+    // The lone vertex 5 at (500, 300) and vertex 1 at (100, 100): squares of side 16 one pixel up
+    // and left, so from (491, 291) and (91, 91); under the view 2,10,-5 vertex 1 is at (210, 195).
+    const Case cases[] = {
+        {{"--scale", "2"}, 1244, 968, 982, 582, 32},
+        {{"--view", "2,10,-5"}, 622, 484, 201, 186, 16},
+        {{"--view", "2,10,-5", "--scale", "2"}, 1244, 968, 402, 372, 32},
+    };
+    const auto is_vertex = [](const Rgb& p) { return std::abs(p.r - 94) <= 4 && std::abs(p.b - 232) <= 4; };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"render", square, png};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        std::string shown;
+        for (const auto& o : c.options) shown += o + " ";
+        SCOPED_TRACE(shown);
+        const ToolRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\"width\": " + std::to_string(c.width) + ", \"height\": " + std::to_string(c.height)),
+                  std::string::npos)
+            << r.out;
+        const Image image = picture();
+        ASSERT_EQ(image.Width, c.width);
+        ASSERT_EQ(image.Height, c.height);
+        // Along a row above the arcs: the square's side exactly, white on either side.
+        const int row = c.top + c.side / 4;
+        EXPECT_FALSE(is_vertex(pixel(image, c.left - 1, row)));
+        for (int x = c.left; x < c.left + c.side; ++x) EXPECT_TRUE(is_vertex(pixel(image, x, row))) << x;
+        EXPECT_FALSE(is_vertex(pixel(image, c.left + c.side, row)));
+        EXPECT_TRUE(is_vertex(pixel(image, c.left + c.side / 4, c.top)));
+        EXPECT_FALSE(is_vertex(pixel(image, c.left + c.side / 4, c.top - 1)));
+    }
+
+    // The SVG picture: the view moves the square, the scale doubles the document's size.
+    const std::string svg = folder + "/out.svg";
+    ASSERT_EQ(run({"render", square, svg, "--view", "2,10,-5", "--scale", "2"}).status, 0);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(svg.c_str()));
+    const pugi::xml_node root = document.child("svg");
+    EXPECT_STREQ(root.attribute("width").value(), "1244");
+    EXPECT_STREQ(root.attribute("height").value(), "968");
+    EXPECT_STREQ(root.attribute("viewBox").value(), "0 0 622 484");
+    const pugi::xml_node first = root.find_child_by_attribute("g", "class", "graph").child("rect");
+    EXPECT_STREQ(first.attribute("x").value(), "201");
+    EXPECT_STREQ(first.attribute("y").value(), "186");
 }
 
 TEST_F(ToolRender, AnSvgNameWritesTheSameShapesAsSvg) {
