@@ -10,6 +10,7 @@
 #include "render/capture.h"
 #include "render/frame.h"
 #include "render/path_overlay.h"
+#include "render/picture_gl.h"
 #include "render/render_graph.h"
 #include "render/svg_document.h"
 #include "toolkit/toolkit.h"
@@ -76,12 +77,17 @@ void capture_picture(ShapeList& shapes) {
     Selection_Count = group;
 }
 
-// A PNG picture of the captured shapes, drawn with the canvas's own OpenGL context.
+// A PNG picture of the captured shapes, drawn in the canvas's own OpenGL context, a canvas-sized
+// tile at a time (the same way orvane-tool draws its pictures). The tiles overwrite the canvas's
+// back buffer, so the next pass draws the canvas again.
 bool picture_of_canvas(const ShapeList& shapes, int32_t scale, Image& picture, std::string& error) {
-    (void)shapes;
-    (void)scale;
-    (void)picture;
-    error = "PNG pictures are not available yet";
+    if (!tk_gl_make_current(Canvas)) {
+        error = "the canvas is not on the screen";
+        return false;
+    }
+    Drawn_Picture = 0;
+    if (DRAW_PICTURE_GL(shapes, Canvas_Width, Canvas_Height, scale, Canvas_Width, Canvas_Height, picture)) return true;
+    error = "the picture is too large for OpenGL";
     return false;
 }
 

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Pictures and exchange formats in the real editor under Xvfb: File > Import of a GraphML file shows
+# the graph (with no file of its own, unsaved), File > Export Picture writes a PNG equal to what
+# orvane-tool render draws of the same graph at the same size, and an SVG that parses as XML.
+# Usage: exchange_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
+set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$@" Saved/Roads.tgf
+source "$(dirname "$0")/canvas_lib.sh"
+tool=$(dirname "$binary")/../../tools/orvane-tool
+[ -x "$tool" ] || fail "no orvane-tool beside the editor at $tool"
+
+# A GraphML copy of the example, made by our own converter.
+"$tool" convert "$work/Saved/Roads.tgf" "$work/Saved/Roads.graphml" >/dev/null
+
+start_editor "$binary" "$work"
+wait_for 30 has_window "$EDITOR_WINDOW" || fail "no editor window: $(cat "$E2E_TEMP/editor.err")"
+main=$(window_named "$EDITOR_WINDOW")
+wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
+canvas=$(largest_child_window "$main")
+
+# --- File > Import: Harbour (vertex 1 at 80,380) and the seven other towns on the canvas.
+file_menu i
+type_path Import "$work/Saved/Roads.graphml"
+imported() { square 82 378 "$VERTEX" && square 202 288 "$VERTEX"; }
+check "Import: the towns on the canvas" 15 shows imported imported
+check "Import: no file of its own, unsaved" 10 has_window 'Orvane [*]'
+wait_for 10 sh -c "grep -q Harbour '$work/TempText.tgf'" || fail "the text view does not show the imported graph"
+
+# --- File > Export Picture as PNG: the same picture orvane-tool draws of Roads.tgf.
+file_menu p
+type_path "Export Picture" "$work/Saved/Roads.png"
+wait_for 15 test -s "$work/Saved/Roads.png" || fail "Export Picture wrote no PNG"
+sleep 0.5
+read -r width height < <(identify -format '%w %h\n' "$work/Saved/Roads.png")
+"$tool" render "$work/Saved/Roads.tgf" "$E2E_TEMP/tool.png" --width "$width" --height "$height" >/dev/null
+differing=$(compare -metric AE -fuzz 1% "$work/Saved/Roads.png" "$E2E_TEMP/tool.png" null: 2>&1 || true)
+cp "$work/Saved/Roads.png" "$output/exported.png"
+[ "$differing" = 0 ] || fail "the exported picture differs from orvane-tool render in $differing pixels (see $output/exported.png)"
+echo "ok: Export Picture: ${width}x${height}, the same as orvane-tool render"
+
+# --- and as SVG.
+file_menu p
+type_path "Export Picture" "$work/Saved/Roads.svg"
+wait_for 15 test -s "$work/Saved/Roads.svg" || fail "Export Picture wrote no SVG"
+python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot(); sys.exit(0 if r.tag.endswith("svg") else 1)' \
+  "$work/Saved/Roads.svg" || fail "the exported SVG does not parse"
+grep -q ">8</text>" "$work/Saved/Roads.svg" || fail "the exported SVG has no labels"
+echo "ok: Export Picture as SVG"
+editor_alive
+report_checks
