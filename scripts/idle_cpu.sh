@@ -46,18 +46,8 @@ idle_percent() {  # settles, parks the pointer off the canvas, then measures 10 
 }
 
 load() {  # File > Load, typing the whole path into the Open dialog; done when the view shows it
-  activate "$EDITOR_WINDOW"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key l
-  wait_for 15 has_window Open || fail "no Open dialog"
-  activate Open
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+l
-  sleep 0.3
-  xdotool type --delay 20 "$1"
-  sleep 0.5
-  xdotool key Return
+  file_menu l
+  type_path Open "$1"
   wait_for 15 sh -c "[ \$(grep -c ';' '$work/TempText.tgf') = \$(grep -c ';' '$1') ]" || fail "$1 was not loaded"
 }
 

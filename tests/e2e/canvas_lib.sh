@@ -95,6 +95,15 @@ no_square() {  # no_square X Y: the place of a square is white
   [ "$(region_minimum "$SHOT" 16 16 $(($1 - 11)) $(($2 - 7)))" -ge 250 ]
 }
 
+# Starts the editor in $work and waits for its window; sets main and canvas.
+start_editor_on_canvas() {
+  start_editor "$binary" "$work"
+  wait_for 30 has_window "$EDITOR_WINDOW" || fail "no editor window: $(cat "$E2E_TEMP/editor.err")"
+  main=$(window_named "$EDITOR_WINDOW")
+  wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
+  canvas=$(largest_child_window "$main")
+}
+
 # Lists the failed checks, if any, and ends the script with the summary line.
 report_checks() {
   if [ ${#FAILURES[@]} -gt 0 ]; then

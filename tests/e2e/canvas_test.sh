@@ -46,11 +46,7 @@ text_check() {  # text_check DESCRIPTION EXPECTED
   text_is "$2" || echo "  TempText.tgf holds: $(od -An -c "$work/TempText.tgf" | tr -s ' ' | head -c 300)" >&2
 }
 
-start_editor "$binary" "$work"
-wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named "$EDITOR_WINDOW")
-wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
-canvas=$(largest_child_window "$main")
+start_editor_on_canvas
 wait_for 20 shows start empty_canvas || fail "the canvas is not white at start (see $output/start.png)"
 read -r _ _ canvas_width canvas_height < <(window_geometry "$canvas")
 [ "$canvas_width" -gt 520 ] && [ "$canvas_height" -gt 420 ] ||

@@ -13,11 +13,7 @@ tool=$(dirname "$binary")/../../tools/orvane-tool
 # A GraphML copy of the example, made by our own converter.
 "$tool" convert "$work/Saved/Roads.tgf" "$work/Saved/Roads.graphml" >/dev/null
 
-start_editor "$binary" "$work"
-wait_for 30 has_window "$EDITOR_WINDOW" || fail "no editor window: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named "$EDITOR_WINDOW")
-wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
-canvas=$(largest_child_window "$main")
+start_editor_on_canvas
 
 # --- File > Import: Harbour (vertex 1 at 80,380) and the seven other towns on the canvas.
 file_menu i

@@ -51,11 +51,7 @@ graph Near "100,100 200,100" $'1 2;\n'
 graph Far "100,100 300,200 560,440" $'1 2;\n2 3;\n'
 graph Tangle "300,240 303,242 301,245 305,239 298,243 302,238" $'1 2;\n2 3;\n3 4;\n4 5;\n5 6;\n6 1;\n1 4;\n'
 
-start_editor "$binary" "$work"
-wait_for 30 has_window "$EDITOR_WINDOW" || fail "no editor window: $(cat "$E2E_TEMP/editor.err")"
-main=$(window_named "$EDITOR_WINDOW")
-wait_for 10 largest_child_window "$main" || fail "the main window has no canvas"
-canvas=$(largest_child_window "$main")
+start_editor_on_canvas
 
 # --- Control with the wheel: zoom about the pointer. Vertex 1 stays under it, vertex 2 goes 1.25
 # times as far away (canvas 100 -> 225; the pointer stands 2 pixels right and up of a vertex).

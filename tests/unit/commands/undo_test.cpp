@@ -36,6 +36,19 @@ void select_at(int32_t x, int32_t y) {
     settle();
 }
 
+// A left drag from (x1, y1) to (x2, y2), released, the pointer then moved off with no button: a band
+// on empty canvas, a drag from a vertex.
+void left_drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    press('1', x1, y1);
+    run_pass_steps();
+    move(x2, y2, LEFT_HELD);
+    run_pass_steps();
+    release('1', x2, y2);
+    run_pass_steps();
+    move(600, 450, NO_BUTTON);
+    settle();
+}
+
 // Vertices 1..4 at (102, 98), (202, 98), (202, 198), (102, 198): the pointer at (x + 2, y - 2) is on them.
 std::unique_ptr<Graph> square_graph() {
     auto graph = build_graph(4, {{1, 2}, {2, 3}, {3, 4, 9}, {1, 3}});
@@ -120,21 +133,8 @@ TEST_F(Undo, EachEditIsOneStepThatUndoAndRedoRestoreExactly) {
              settle();
          }},
         {"a banded group dragged", [] {
-             press('1', 60, 60);  // a band around vertices 1 and 2
-             run_pass_steps();
-             move(260, 130, LEFT_HELD);
-             run_pass_steps();
-             release('1', 260, 130);
-             run_pass_steps();
-             move(600, 450, NO_BUTTON);
-             settle();
-             press('1', 104, 96);
-             run_pass_steps();
-             move(134, 126, LEFT_HELD);
-             run_pass_steps();
-             release('1', 134, 126);
-             move(600, 450, NO_BUTTON);
-             settle();
+             left_drag(60, 60, 260, 130);  // a band around vertices 1 and 2
+             left_drag(104, 96, 134, 126);
          }},
         {"Update Graph", [] {
              tk_set_attribute(Text_View, "VALUE", "1 x\n2\n#\n1 2 5;");
@@ -245,16 +245,7 @@ TEST_F(Undo, DeleteRemovesTheSelectionOrTheArcUnderThePointerAndRenumbers) {
         {"the first vertex", [] { select_at(104, 96); }, "1 b\r\n2 c\r\n3 d\r\n#\r\n1 2 1;\r\n2 3 9;\r\n1 1 1;\r\n"},
         {"the last vertex", [] { select_at(104, 196); },
          "1 a\r\n2 b\r\n3 c\r\n#\r\n1 2 1;\r\n2 3 1;\r\n1 3 1;\r\n2 2 1;\r\n"},
-        {"a banded group", [] {
-             press('1', 60, 60);  // vertices 1 and 2
-             run_pass_steps();
-             move(260, 130, LEFT_HELD);
-             run_pass_steps();
-             release('1', 260, 130);
-             run_pass_steps();
-             move(600, 450, NO_BUTTON);
-             settle();
-         },
+        {"a banded group", [] { left_drag(60, 60, 260, 130); },  // vertices 1 and 2
          "1 c\r\n2 d\r\n#\r\n1 2 9;\r\n"},
         {"the arc under the pointer (3-4, nothing selected)", [] { headless_set_pointer(true, 154, 196); },
          "1 a\r\n2 b\r\n3 c\r\n4 d\r\n#\r\n1 2 1;\r\n2 3 1;\r\n1 3 1;\r\n2 2 1;\r\n"},
