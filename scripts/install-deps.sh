@@ -15,7 +15,7 @@ packages=(
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libosmesa6-dev
   # automatic layout and the DOT format (Graphviz's libraries), GraphML (pugixml); the tests check
   # our files with Graphviz's own programs and NetworkX
-  libgraphviz-dev graphviz libpugixml-dev python3-networkx
+  libgraphviz-dev graphviz libpugixml-dev python3-networkx python3-pydot
   # the font image generator
   libfreetype-dev fonts-dejavu-core
   # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots

@@ -260,7 +260,7 @@ TEST_F(Clients, OurGraphmlReaderLoadsWhatNetworkxWrites) {
     expect_networkx_graph(*graph, true);
 }
 
-// NetworkX writes DOT only through pydot, which the project does not install.
+// NetworkX writes DOT through pydot (scripts/install-deps.sh installs python3-pydot).
 TEST_F(Clients, OurDotReaderLoadsWhatNetworkxWrites) {
     const std::string python = python_with("pydot");
     if (python.empty() || python_with("networkx") != python) GTEST_SKIP() << "no python3 with NetworkX and pydot";
