@@ -11,7 +11,9 @@ graph="$work/Saved/Bytes.tgf"
 printf '1 caf\351\r\n2 caf\303\251\r\n3 a\001b\r\n4 abcdefghi\303\r\n5 x\000y\r\n6 plain\r\n#\r\n1 2 1;\r\n2 3 1;\r\n5 6 4;\r\n' >"$graph"
 printf ';/Coords\r\n0 1\r\n100 100\r\n200 100\r\n300 100\r\n100 200\r\n200 200\r\n300 200\r\n' >"$graph.Coord"
 
-inode() { stat -c %i "$1" 2>/dev/null; }
+# The scratch file's modification time, to the nanosecond. (Its inode would not do: each write is a
+# new file, and the refresh's may well reuse the inode the update's file freed.)
+modified() { stat -c %y "$1" 2>/dev/null; }
 
 start_editor "$binary" "$work"
 wait_for 30 has_window "$EDITOR_WINDOW" || fail "no window titled Orvane: $(cat "$E2E_TEMP/editor.err")"
@@ -27,10 +29,10 @@ import -window root "$output/encoding_loaded.png"
 
 # Update Graph with no edit: the view's text is written to the scratch file (a new file each time)
 # and loaded, and the refresh that follows writes the graph there again.
-before=$(inode "$work/TempText.tgf")
+before=$(modified "$work/TempText.tgf")
 click_text_view
 press_update_graph
-wait_for 15 sh -c "[ \"\$(stat -c %i '$work/TempText.tgf')\" != '$before' ]" || fail "Update Graph wrote nothing"
+wait_for 15 sh -c "[ \"\$(stat -c %y '$work/TempText.tgf')\" != '$before' ]" || fail "Update Graph wrote nothing"
 sleep 1
 has_window "Update Error" && fail "Update Graph refused the view's text"
 
