@@ -2,6 +2,7 @@
 // marker "%%COORD%%" and the text of its coordinates file. Both go to a scratch folder and are
 // loaded in both coordinates modes; every loaded graph must be well formed, and saving it and
 // loading the saved files must give it back.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(SAVETGFFILE(*graph, saved_name));
         *back = *empty;
         check(LOADTGFFILE(*back, saved_name, 1) == TGF_LOADED);
+        // A CR inside a value is written as a blank (the text view would end a line there).
+        for (int32_t i = 1; i <= used_vertices(*graph); ++i)
+            std::replace(graph->Vertices[i].Value.begin(), graph->Vertices[i].Value.end(), '\r', ' ');
         check_same(*graph, *back, true);
     }
 
