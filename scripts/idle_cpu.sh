@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures the CPU the idle editor uses, under Xvfb, in three situations: an empty graph, an example
 # from Saved/, and a 150-vertex, 200-arc weighted graph with the covering tree, the closure and a
-# path shown. Each figure is the share of one core over 10 s, taken once the window has settled,
-# with the pointer off the canvas.
-# Usage: scripts/idle_cpu.sh [BUILD_DIR]   (default build; needs `make build` first)
+# path shown. Each figure is the share of one core over 10 s (IDLE_SECONDS), taken once the window
+# has settled, with the pointer off the canvas.
+# Usage: [IDLE_SECONDS=N] scripts/idle_cpu.sh [BUILD_DIR]   (default build; needs `make build` first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build}")
@@ -35,14 +35,16 @@ PY
 
 activate() { xdotool windowactivate --sync "$(window_named "$1")" >/dev/null 2>&1 || true; }
 
-idle_percent() {  # settles, parks the pointer off the canvas, then measures 10 s
+seconds=${IDLE_SECONDS:-10}  # how long each measure lasts
+
+idle_percent() {  # settles, parks the pointer off the canvas, then measures
   xdotool mousemove 5 1015
   sleep 10
   local before after
   before=$(cpu_seconds "$EDITOR_PID")
-  sleep 10
+  sleep "$seconds"
   after=$(cpu_seconds "$EDITOR_PID")
-  awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f", (b - a) * 10 }'
+  awk -v a="$before" -v b="$after" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) * 100 / s }'
 }
 
 load() {  # File > Load, typing the whole path into the Open dialog; done when the view shows it

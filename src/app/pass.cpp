@@ -102,7 +102,9 @@ void run_pass_steps() {
     const uint64_t picture = picture_digest();
     const bool exposed = tk_canvas_exposed(Canvas);
     Canvas_Drawing = exposed || picture != Drawn_Picture;
-    const bool current = tk_gl_make_current(Canvas);                                 // 1
+    // Making the context current costs the idle pass more than all the rest: only a pass that draws,
+    // or acts on a command (a resize builds the font), needs it.
+    const bool current = (Canvas_Drawing || Pending_Command != CMD_NONE) && tk_gl_make_current(Canvas);  // 1
     if (Canvas_Drawing) BEGIN_FRAME_GL(Canvas_Width, Canvas_Height);                 // 2-4
     RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);  // 5
     HANDLEGUI();                                                                     // 6

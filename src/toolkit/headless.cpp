@@ -42,6 +42,7 @@ void backend_close() {
 
 void backend_attribute_set(Widget widget, std::string_view name, std::string_view value) {
     record("attribute", widget, name, value);
+    if (name == "VALUE") deliver_edit(widget);  // a test's setting stands for the user's typing
 }
 
 bool backend_read_attribute(Widget, std::string_view, std::string&) { return false; }

@@ -184,6 +184,12 @@ void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std
     if (c && c->Wheel) c->Wheel(steps, x, y, status);
 }
 
+void deliver_edit(Widget text) {
+    if (widget_exists(text)) ++widget_record(text).Edits;
+}
+
+int32_t tk_edit_count(Widget text) { return widget_exists(text) ? widget_record(text).Edits : 0; }
+
 void deliver_expose(Widget canvas) {
     if (widget_exists(canvas)) widget_record(canvas).Exposed = true;
 }

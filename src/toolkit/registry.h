@@ -21,6 +21,7 @@ struct WidgetRecord {
     std::vector<Widget> Children;
     Widget Parent = 0;
     bool Exposed = false;  // a canvas the window system asked to paint again
+    int32_t Edits = 0;     // changes of a text field's VALUE the program did not make
 };
 
 // True when widget names a live widget.
@@ -51,6 +52,7 @@ void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& stat
 void deliver_key(Widget canvas, int32_t key, int32_t press);
 void deliver_resize(Widget canvas, int32_t width, int32_t height);
 void deliver_expose(Widget canvas);
+void deliver_edit(Widget text);  // the user changed the text of a text field
 void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status);  // the canvas's picture was lost and must be drawn again
 
 // Forgets every widget, name and callback (tk_close).

@@ -89,6 +89,11 @@ void tk_set_attribute(Widget widget, std::string_view name, std::string_view val
 // when never set.
 std::string tk_get_attribute(Widget widget, std::string_view name);
 
+// How many times the user has changed a text field's text: a program that knows the count it last
+// saw need not read the text again to know it is untouched. (The headless backend counts every
+// setting of VALUE, since its users set what a user would type.)
+int32_t tk_edit_count(Widget text);
+
 // Names. A handle name is given with tk_set_handle; tk_find also knows widgets by action name
 // (the first widget created with it).
 void tk_set_handle(std::string_view name, Widget widget);

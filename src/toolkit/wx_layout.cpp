@@ -120,6 +120,14 @@ void keep_editing_keys(wxTextCtrl* text) {
     });
 }
 
+// The user's changes to a text, counted (the program's own use ChangeValue, which sends no event).
+void count_edits(Widget widget, wxTextCtrl* text) {
+    text->Bind(wxEVT_TEXT, [widget](wxCommandEvent& event) {
+        deliver_edit(widget);
+        event.Skip();
+    });
+}
+
 void add_to_sizer(Widget widget, wxSizer* sizer, int orientation, wxWindow* window, wxSizer* inner) {
     Expand e = expand_of(widget);
     bool along = orientation == wxHORIZONTAL ? e.Horizontal : e.Vertical;
@@ -191,6 +199,7 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
         case WidgetKind::Text: {
             auto* text = new wxTextCtrl(parent, wxID_ANY);
             keep_editing_keys(text);
+            count_edits(widget, text);
             return text;
         }
         case WidgetKind::MultiLine: {
@@ -198,6 +207,7 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
             if (is_no(attribute_or(widget, "BORDER", "YES"))) style |= wxBORDER_NONE;
             auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
             keep_editing_keys(text);
+            count_edits(widget, text);
             return text;
         }
         case WidgetKind::Canvas: {

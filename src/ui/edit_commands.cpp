@@ -25,7 +25,21 @@ void set_changed(Widget widget, const char* name, const std::string& value) {
     if (tk_get_attribute(widget, name) != value) tk_set_attribute(widget, name, value);
 }
 
-bool view_holds_typed_text() { return tk_get_attribute(Text_View, "VALUE") != Text_View_Shown; }
+// Reading the view's text back from the toolkit costs more than the rest of an idle pass: it is read
+// again only once the user has changed it, or the program has put other text there.
+int32_t View_Edits_Seen = -1;  // -1: read it at the next question
+std::string View_Shown_Seen;
+bool View_Typed = false;
+
+bool view_holds_typed_text() {
+    const int32_t edits = tk_edit_count(Text_View);
+    if (edits != View_Edits_Seen || View_Shown_Seen != Text_View_Shown) {
+        View_Edits_Seen = edits;
+        View_Shown_Seen = Text_View_Shown;
+        View_Typed = tk_get_attribute(Text_View, "VALUE") != Text_View_Shown;
+    }
+    return View_Typed;
+}
 
 // Slots change meaning with an undo or a deletion: nothing stays selected or grabbed.
 void forget_selection() {
@@ -57,6 +71,7 @@ void after_history_move() {
     hide_path_without_ends();
     if (const std::string* text = HISTORY_TEXT_TO_RESTORE()) {
         tk_set_attribute(Text_View, "VALUE", *text);  // typed and not applied: not what was shown
+        View_Edits_Seen = -1;
         Graph_Changed = 0;
     } else {
         Graph_Changed = 1;
