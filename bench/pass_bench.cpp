@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "app/pass.h"
@@ -62,26 +63,32 @@ struct Editor {
                 }
             }
         Floyd_Shown = Kruskal_Shown = Closure_Shown = 1;
-        // Vertex 1 grabbed with the left button held.
+        // The vertex nearest the canvas's centre, where the view shows it, grabbed with the left
+        // button held (the pass below drags it about the centre).
+        CanvasPoint nearest{1e9, 1e9};
+        for (int32_t i = 1; i <= Work_Graph.Nb_Vertices; ++i) {
+            const CanvasPoint at = graph_to_canvas(Canvas_View, Work_Graph.Vertices[i].X, Work_Graph.Vertices[i].Y);
+            if (std::hypot(at.X - 311, at.Y - 242) < std::hypot(nearest.X - 311, nearest.Y - 242)) nearest = at;
+        }
         Mouse_Button = 1;
         Mouse_Pressed = 1;
-        Mouse_X = Work_Graph.Vertices[1].X;
-        Mouse_Y = Work_Graph.Vertices[1].Y;
+        Mouse_X = static_cast<int32_t>(nearest.X);
+        Mouse_Y = static_cast<int32_t>(nearest.Y);
     }
 };
 
 void pass_everything_shown_while_dragging(benchmark::State& state) {
     Editor editor;
-    editor.show_everything();
-    // Zoomed in about the canvas's centre (range 1: the actual size).
+    // Zoomed in about the canvas's centre (range 100: the actual size).
     const double zoom = state.range(0) / 100.0;
     zoom_view(Canvas_View, zoom, Canvas_Width / 2.0, Canvas_Height / 2.0);
+    editor.show_everything();
     run_pass_steps();
     int32_t step = 0;
     for (auto _ : state) {
         // The pointer moves a little every pass, as a drag does.
-        Mouse_X = 200 + (step % 40);
-        Mouse_Y = 200 + (step % 30);
+        Mouse_X = 291 + (step % 40);
+        Mouse_Y = 227 + (step % 30);
         ++step;
         run_pass_steps();
         FINISH_FRAME_GL();
