@@ -15,7 +15,7 @@ const Rgb SELECTED_COLOUR = over_white(0.7, 0.7, 1.0, 1.0);
 
 // A graph whose vertices sit where the test says, with the given arcs.
 std::unique_ptr<Graph> placed(std::initializer_list<std::pair<int32_t, int32_t>> positions,
-                              std::initializer_list<ArcSpec> arcs, int32_t oriented = 0,
+                              std::initializer_list<ArcPlan> arcs, int32_t oriented = 0,
                               int32_t weighted = 0) {
     auto graph = build_graph(static_cast<int32_t>(positions.size()), {}, oriented, weighted);
     int32_t slot = 1;
@@ -24,7 +24,7 @@ std::unique_ptr<Graph> placed(std::initializer_list<std::pair<int32_t, int32_t>>
         graph->Vertices[slot].Y = y;
         ++slot;
     }
-    for (const ArcSpec& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
+    for (const ArcPlan& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
     return graph;
 }
 

@@ -7,14 +7,14 @@
 
 #include "graphlib/graph.h"
 
-struct ArcSpec {
+struct ArcPlan {
     int32_t from;
     int32_t to;
     int32_t weight = 1;
 };
 
 // A heap graph with `vertices` vertices at (10 * slot, 20 * slot) and the given arcs, in order.
-inline std::unique_ptr<Graph> build_graph(int32_t vertices, std::initializer_list<ArcSpec> arcs,
+inline std::unique_ptr<Graph> build_graph(int32_t vertices, std::initializer_list<ArcPlan> arcs,
                                           int32_t oriented = 0, int32_t weighted = 0) {
     auto graph = make_graph();
     graph->Nb_Vertices = vertices;
@@ -25,7 +25,7 @@ inline std::unique_ptr<Graph> build_graph(int32_t vertices, std::initializer_lis
         graph->Vertices[i].X = 10 * i;
         graph->Vertices[i].Y = 20 * i;
     }
-    for (const ArcSpec& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
+    for (const ArcPlan& arc : arcs) ADDARCTOGRAPH(*graph, arc.from, arc.to, arc.weight);
     return graph;
 }
 

@@ -11,38 +11,38 @@
 
 namespace formats_test {
 
-struct VertexSpec {
+struct VertexPlan {
     std::string value;
     int32_t x;
     int32_t y;
 };
 
-struct ArcSpec {
+struct ArcPlan {
     int32_t from;
     int32_t to;
     int32_t weight;
 };
 
-struct GraphSpec {
+struct GraphPlan {
     int32_t oriented = 0;
     int32_t weighted = 0;
-    std::vector<VertexSpec> vertices;
-    std::vector<ArcSpec> arcs;
+    std::vector<VertexPlan> vertices;
+    std::vector<ArcPlan> arcs;
 };
 
 // The arcs go in as they are, without ADDARCTOGRAPH, so that the flags stay as given.
-inline std::unique_ptr<Graph> build(const GraphSpec& spec) {
+inline std::unique_ptr<Graph> build(const GraphPlan& plan) {
     auto graph = make_graph();
-    graph->Oriented = spec.oriented;
-    graph->Weighted = spec.weighted;
-    for (const VertexSpec& v : spec.vertices) {
+    graph->Oriented = plan.oriented;
+    graph->Weighted = plan.weighted;
+    for (const VertexPlan& v : plan.vertices) {
         Vertex& vertex = graph->Vertices[++graph->Nb_Vertices];
         vertex.ID = graph->Nb_Vertices;
         vertex.Value = v.value;
         vertex.X = v.x;
         vertex.Y = v.y;
     }
-    for (const ArcSpec& a : spec.arcs) graph->Arcs[++graph->Nb_Arcs] = Arc{a.from, a.to, a.weight};
+    for (const ArcPlan& a : plan.arcs) graph->Arcs[++graph->Nb_Arcs] = Arc{a.from, a.to, a.weight};
     return graph;
 }
 
@@ -50,7 +50,7 @@ inline std::unique_ptr<Graph> build(const GraphSpec& spec) {
 struct ReadCase {
     const char* name;
     std::string text;
-    GraphSpec expected;  // positions 0 where the file gives none
+    GraphPlan expected;  // positions 0 where the file gives none
     int32_t refused_arcs = 0;
 };
 

@@ -6,7 +6,7 @@
 
 using formats_test::build;
 using formats_test::FormatFiles;
-using formats_test::GraphSpec;
+using formats_test::GraphPlan;
 using tgf_test::expect_same_graph;
 using tgf_test::read_bytes;
 
@@ -16,11 +16,11 @@ const std::vector<std::string> EXCHANGE_FORMATS = {".dot", ".gv", ".graphml"};
 
 struct RoundTripCase {
     const char* name;
-    GraphSpec graph;
+    GraphPlan graph;
 };
 
 std::vector<RoundTripCase> round_trip_cases() {
-    GraphSpec full;
+    GraphPlan full;
     for (int32_t i = 1; i <= MAX_VERTEX; ++i) full.vertices.push_back({"v" + std::to_string(i), i * 3, 600 - i * 2});
     for (int32_t i = 1; i <= MAX_ARC; ++i) full.arcs.push_back({1 + (i - 1) % MAX_VERTEX, 1 + (i * 7 + i / 150) % MAX_VERTEX, i});
     return {

@@ -14,7 +14,7 @@
 namespace {
 
 // Five vertices named after their slots (A at slot 1 ...), placed at (10 * slot, 20 * slot).
-std::unique_ptr<Graph> lettered_graph(std::initializer_list<ArcSpec> arcs, int32_t oriented = 0) {
+std::unique_ptr<Graph> lettered_graph(std::initializer_list<ArcPlan> arcs, int32_t oriented = 0) {
     auto graph = build_graph(5, arcs, oriented);
     for (int32_t i = 1; i <= 5; ++i) graph->Vertices[i].Value = std::string(1, static_cast<char>('A' + i - 1));
     return graph;

@@ -81,8 +81,8 @@ TEST(AddArc, DuplicatesInEitherDirectionAreRefused) {
 }
 
 TEST(AddArc, EndsOutsideTheUsedSlotsAreRefused) {
-    for (ArcSpec bad : {ArcSpec{1, 5}, ArcSpec{5, 1}, ArcSpec{0, 1}, ArcSpec{1, 0}, ArcSpec{-1, 2},
-                        ArcSpec{1, 151}, ArcSpec{1000, 1}}) {
+    for (ArcPlan bad : {ArcPlan{1, 5}, ArcPlan{5, 1}, ArcPlan{0, 1}, ArcPlan{1, 0}, ArcPlan{-1, 2},
+                        ArcPlan{1, 151}, ArcPlan{1000, 1}}) {
         auto g = build_graph(4, {});
         ADDARCTOGRAPH(*g, bad.from, bad.to, 1);
         EXPECT_EQ(g->Nb_Arcs, 0) << bad.from << "->" << bad.to;

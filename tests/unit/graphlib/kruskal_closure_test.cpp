@@ -19,7 +19,7 @@ TEST(CoveringTree, Cases) {
     struct Case {
         const char* name;
         int32_t vertices;
-        std::initializer_list<ArcSpec> arcs;
+        std::initializer_list<ArcPlan> arcs;
         Arcs tree;
     } cases[] = {
         {"triangle keeps the two lightest", 3, {{1, 2, 3}, {2, 3, 1}, {1, 3, 2}}, {{2, 3, 1}, {1, 3, 2}}},
@@ -73,7 +73,7 @@ TEST(Euler, DegreeParityRule) {
     struct Case {
         const char* name;
         int32_t vertices;
-        std::initializer_list<ArcSpec> arcs;
+        std::initializer_list<ArcPlan> arcs;
         int32_t oriented;
         int32_t eulerian;
     } cases[] = {
