@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/file_name.h"
 #include "core/number.h"
 #include "graphlib/closure.h"
 #include "graphlib/editor_state.h"
@@ -168,13 +169,6 @@ std::string draw_pass(Graph& graph, const RenderRequest& request) {
     return summary;
 }
 
-bool is_svg_name(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".svg";
-}
-
 // The pass as shapes, as the editor captures it for a picture; the summary of what was drawn in
 // summary.
 ShapeList capture_pass(Graph& graph, const RenderRequest& request, std::string& summary) {
@@ -247,7 +241,7 @@ int run_render(const Operands& operands) {
     Canvas_View = request.view;
     std::string summary;
     const ShapeList shapes = capture_pass(*graph, request, summary);
-    const bool svg = is_svg_name(request.out);
+    const bool svg = has_extension(request.out, ".svg");
     if (!(svg ? render_svg(shapes, request) : render_png(shapes, request))) return EXIT_ERROR;
     print_json(std::string("{\"") + (svg ? "svg" : "png") + "\": " + json_text(request.out) +
                ", \"width\": " + decimal_text(request.width * request.scale) +

@@ -70,8 +70,6 @@ void closure_step() {
     }
 }
 
-bool is_vertex_in_use(int32_t slot) { return slot >= 1 && slot <= Work_Graph.Nb_Vertices && is_vertex_slot(slot); }
-
 // Step 12: the shortest path, walked and drawn every pass while shown, on a table that follows every
 // change of the arcs (a path drawn on a stale table may not exist, or not be shortest). Ends that
 // name no vertex in use have no path between them.
@@ -79,7 +77,7 @@ void shortest_path_step() {
     if (Floyd_Shown != 1) return;
     FOLLOW_FLOYD_TABLE(Work_Graph);
     int32_t found = 0;
-    if (is_vertex_in_use(Floyd_From) && is_vertex_in_use(Floyd_To))
+    if (is_used_vertex(Work_Graph, Floyd_From) && is_used_vertex(Work_Graph, Floyd_To))
         found = SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
     if (found == 0) {
         tk_message("Floyd Algorithm", "No path found between vertex " + decimal_text(Floyd_From) + " and vertex " +

@@ -11,5 +11,5 @@
 // points beyond U+10FFFF are not well formed). i must lie inside text.
 size_t utf8_length(std::string_view text, size_t i);
 
-// Appends the UTF-8 form of a code point below U+10000.
+// Appends the UTF-8 form of a code point (at most U+10FFFF, not a surrogate).
 void append_code_point(std::string& out, uint32_t code);

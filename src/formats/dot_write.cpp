@@ -91,7 +91,7 @@ std::string dot_text(const Graph& graph) {
     const char* link = oriented ? " -> " : " -- ";
     for (int32_t i = 1; i <= used_arcs(graph); ++i) {
         const Arc& arc = graph.Arcs[i];
-        if (!is_written_arc(graph, arc)) continue;
+        if (!has_used_ends(graph, arc)) continue;  // a reader would make up the missing vertex
         text += "\t" + decimal_text(arc.From) + link + decimal_text(arc.To);
         // An unweighted graph's weight-1 arcs need none: 1 is what a missing weight reads as.
         if (graph.Weighted != 0 || arc.Weight != 1) text += " [weight=" + decimal_text(arc.Weight) + "]";

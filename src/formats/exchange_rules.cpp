@@ -72,13 +72,8 @@ bool bytes_from_hex(std::string_view hex, std::string& bytes) {
     return true;
 }
 
-bool is_written_arc(const Graph& graph, const Arc& arc) {
-    const int32_t vertices = used_vertices(graph);
-    return arc.From >= 1 && arc.From <= vertices && arc.To >= 1 && arc.To <= vertices;
-}
-
 int32_t weighted_by_arcs(const Graph& graph) {
     for (int32_t i = 1; i <= used_arcs(graph); ++i)
-        if (is_written_arc(graph, graph.Arcs[i]) && graph.Arcs[i].Weight != 1) return 1;
+        if (has_used_ends(graph, graph.Arcs[i]) && graph.Arcs[i].Weight != 1) return 1;
     return 0;
 }

@@ -33,9 +33,6 @@ std::string hex_text(std::string_view bytes);
 // The bytes of hexadecimal text (either case); false for an odd length or any other character.
 bool bytes_from_hex(std::string_view hex, std::string& bytes);
 
-// True for an arc whose ends are both vertices of the graph: only those are written (an edge to a
-// missing vertex would make a reader create one).
-bool is_written_arc(const Graph& graph, const Arc& arc);
 
 // The flag that the written arcs alone give: 1 when the weight of one of them is not 1.
 int32_t weighted_by_arcs(const Graph& graph);

@@ -1,11 +1,13 @@
 #include "formats/graph_file.h"
 
-#include <cctype>
+#include <unistd.h>
 
+#include "core/file_name.h"
 #include "formats/dot_file.h"
 #include "formats/graphml_file.h"
 #include "formats/import_graph.h"
 #include "graphlib/tgf_file.h"
+#include "platform/regular_file.h"
 
 static_assert(IMPORT_REFUSED == TGF_INVALID && IMPORT_LOADED == TGF_LOADED && IMPORT_CANNOT_OPEN == TGF_CANNOT_OPEN &&
               IMPORT_RANDOM_POSITIONS == TGF_NO_COORDINATES);
@@ -14,22 +16,15 @@ namespace {
 
 constexpr const char* KNOWN_EXTENSIONS = ".tgf, .dot, .gv or .graphml";
 
-bool has_extension(const std::string& path, const std::string& extension) {
-    if (path.size() < extension.size()) return false;
-    const size_t start = path.size() - extension.size();
-    for (size_t i = 0; i < extension.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(path[start + i])) != extension[i]) return false;
-    return true;
-}
-
 int32_t load_tgf(Graph& graph, const std::string& path, ImportReport& report) {
-    // The same refusals as the other formats before the TGF reader says why it could not open.
-    std::string ignored;
     const int32_t code = LOADTGFFILE(graph, path, 1);
     if (code == TGF_CANNOT_OPEN) {
-        read_import_file(path, ignored, report);
-        if (report.Code != IMPORT_CANNOT_OPEN) return refuse_import(report, "cannot be read", IMPORT_CANNOT_OPEN);
-        return report.Code;
+        // The reader does not say why; opening the file again does, with the words the other
+        // formats use.
+        std::string reason = "cannot be read";
+        const int fd = open_regular_file(path, &reason);
+        if (fd >= 0) ::close(fd);
+        return refuse_import(report, reason, IMPORT_CANNOT_OPEN);
     }
     if (code == TGF_INVALID) return refuse_import(report, "Not a valid TGF File");
     report.Code = code;

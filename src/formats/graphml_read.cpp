@@ -118,13 +118,6 @@ ImportedVertex read_vertex(const Data& data) {
     return vertex;
 }
 
-int32_t line_at(const std::string& text, ptrdiff_t offset) {
-    int32_t line = 1;
-    for (ptrdiff_t i = 0; i < offset && static_cast<size_t>(i) < text.size(); ++i)
-        if (text[static_cast<size_t>(i)] == '\n') ++line;
-    return line;
-}
-
 // Fills imported from the document, or returns why the document is not a graph we can read.
 std::string read_document(const pugi::xml_document& document, ImportedGraph& imported, ImportReport& report) {
     const pugi::xml_node root = document.document_element();
@@ -172,7 +165,7 @@ int32_t LOADGRAPHMLFILE(Graph& graph, const std::string& path, ImportReport& rep
     const pugi::xml_parse_result parsed =
         document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_auto);
     if (!parsed)
-        return refuse_import(report, "XML error in line " + decimal_text(line_at(text, parsed.offset)) + ": " +
+        return refuse_import(report, "XML error in line " + decimal_text(line_of(text, static_cast<size_t>(parsed.offset))) + ": " +
                                          parsed.description());
     ImportedGraph imported;
     const std::string problem = read_document(document, imported, report);

@@ -73,7 +73,7 @@ std::string graphml_text(const Graph& graph) {
     for (int32_t i = 1; i <= used_vertices(graph); ++i) add_node(element, graph.Vertices[i], i);
     for (int32_t i = 1; i <= used_arcs(graph); ++i) {
         const Arc& arc = graph.Arcs[i];
-        if (!is_written_arc(graph, arc)) continue;
+        if (!has_used_ends(graph, arc)) continue;  // a reader would make up the missing vertex
         pugi::xml_node edge = element.append_child("edge");
         edge.append_attribute("source") = node_id(arc.From).c_str();
         edge.append_attribute("target") = node_id(arc.To).c_str();

@@ -1,43 +1,21 @@
 #include "formats/import_graph.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "core/number.h"
 #include "graphlib/graph.h"
 #include "graphlib/random_position.h"
+#include "graphlib/tgf_file.h"
+#include "platform/regular_file.h"
 
-namespace {
-
-constexpr size_t VALUE_LIMIT = 10;  // what the TGF reader keeps of a value
-
-int32_t line_of(const std::string& bytes, size_t offset) {
+int32_t line_of(const std::string& text, size_t offset) {
     int32_t line = 1;
-    for (size_t i = 0; i < offset && i < bytes.size(); ++i)
-        if (bytes[i] == '\n') ++line;
+    for (size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n') ++line;
     return line;
 }
-
-// The whole of a regular file, at most limit + 1 bytes of it (one more tells that it is too big).
-bool read_regular_file(int fd, std::string& bytes, size_t limit) {
-    bytes.clear();
-    char buffer[64 * 1024];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-    return true;
-}
-
-}  // namespace
 
 int32_t refuse_import(ImportReport& report, const std::string& message, int32_t code) {
     report.Code = code;
@@ -48,27 +26,20 @@ int32_t refuse_import(ImportReport& report, const std::string& message, int32_t 
 }
 
 bool read_import_file(const std::string& path, std::string& bytes, ImportReport& report) {
-    // Non-blocking, so that a pipe or a device is refused instead of waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string reason;
+    const int fd = open_regular_file(path, &reason);
     if (fd < 0) {
-        refuse_import(report, std::strerror(errno), IMPORT_CANNOT_OPEN);
+        refuse_import(report, reason, IMPORT_CANNOT_OPEN);
         return false;
     }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const bool read = regular && read_regular_file(fd, bytes, IMPORT_FILE_LIMIT);
-    const int read_error = errno;
+    const bool read = read_open_file(fd, bytes, IMPORT_FILE_LIMIT, &reason);
     ::close(fd);
-    if (!regular) {
-        refuse_import(report, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file", IMPORT_CANNOT_OPEN);
+    if (!read && reason == FILE_TOO_LARGE) {
+        refuse_import(report, "file larger than " + decimal_text(IMPORT_FILE_LIMIT >> 10) + " KiB");
         return false;
     }
     if (!read) {
-        refuse_import(report, std::strerror(read_error), IMPORT_CANNOT_OPEN);
-        return false;
-    }
-    if (bytes.size() > IMPORT_FILE_LIMIT) {
-        refuse_import(report, "file larger than " + decimal_text(IMPORT_FILE_LIMIT >> 10) + " KiB");
+        refuse_import(report, reason, IMPORT_CANNOT_OPEN);
         return false;
     }
     const size_t nul = bytes.find('\0');

@@ -42,6 +42,9 @@ struct ImportedGraph {
 // beyond IMPORT_FILE_LIMIT, and a file holding a NUL byte, which no text format allows.
 bool read_import_file(const std::string& path, std::string& bytes, ImportReport& report);
 
+// The line (from 1) that holds the byte at offset.
+int32_t line_of(const std::string& text, size_t offset);
+
 // Sets report to a refusal with the message; returns its code.
 int32_t refuse_import(ImportReport& report, const std::string& message, int32_t code = IMPORT_REFUSED);
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-bool is_used_vertex(const Graph& graph, int32_t slot) { return slot >= 1 && slot <= used_vertices(graph); }
-
 // new_slot[old] for every used slot: its slot after the removal, 0 for a removed vertex. Returns how
 // many vertices are removed.
 int32_t plan_renumbering(const Graph& graph, const int32_t* slots, int32_t count,
@@ -35,13 +33,11 @@ void move_vertices(Graph& graph, const int32_t (&new_slot)[MAX_VERTEX + 1]) {
 }
 
 void move_arcs(Graph& graph, const int32_t (&new_slot)[MAX_VERTEX + 1]) {
-    const int32_t n = used_vertices(graph);
     const int32_t arcs = used_arcs(graph);
     int32_t kept = 0;
     for (int32_t a = 1; a <= arcs; ++a) {
         const Arc arc = graph.Arcs[a];
-        const bool ends_used = arc.From >= 1 && arc.From <= n && arc.To >= 1 && arc.To <= n;
-        if (!ends_used || new_slot[arc.From] == 0 || new_slot[arc.To] == 0) continue;
+        if (!has_used_ends(graph, arc) || new_slot[arc.From] == 0 || new_slot[arc.To] == 0) continue;
         graph.Arcs[++kept] = Arc{new_slot[arc.From], new_slot[arc.To], arc.Weight};
     }
     for (int32_t a = kept + 1; a <= arcs; ++a) graph.Arcs[a] = Arc{};

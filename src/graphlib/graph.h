@@ -64,6 +64,15 @@ inline int32_t used_arcs(const Graph& graph) {
 // True when slot names a vertex slot of the arrays (1..MAX_VERTEX), whether in use or not.
 inline bool is_vertex_slot(int32_t slot) { return slot >= 1 && slot <= MAX_VERTEX; }
 
+// True when slot names one of the graph's vertices (1..its vertex count): slots kept elsewhere (the
+// selection, the path's ends) may outlive the vertices they named.
+inline bool is_used_vertex(const Graph& graph, int32_t slot) { return slot >= 1 && slot <= used_vertices(graph); }
+
+// True when both ends of arc are vertices of the graph.
+inline bool has_used_ends(const Graph& graph, const Arc& arc) {
+    return is_used_vertex(graph, arc.From) && is_used_vertex(graph, arc.To);
+}
+
 // Resets graph to count randomly placed vertices (count 1..150; otherwise nothing changes at all).
 // Sets only the vertex count, the two flags and the vertices' X, Y and ID.
 void CREATEGRAPH(Graph& graph, int32_t count, int32_t oriented, int32_t weighted);

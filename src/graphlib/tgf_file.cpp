@@ -21,7 +21,6 @@ namespace {
 // Reading bytes
 
 constexpr int END_OF_FILE = -1;
-constexpr size_t VALUE_LIMIT = 10;
 // Of a number field only this much is kept: further digits can only saturate the value or sit far
 // below the rounding point.
 constexpr size_t NUMBER_FIELD_LIMIT = 4096;

@@ -6,6 +6,7 @@
 // neither, so a failed save leaves the previous pair as it was.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,9 @@ constexpr int32_t TGF_INVALID = 0;         // a fault in the TGF text or the coo
 constexpr int32_t TGF_LOADED = 1;
 constexpr int32_t TGF_CANNOT_OPEN = 2;     // the TGF file could not be opened or read
 constexpr int32_t TGF_NO_COORDINATES = 5;  // loaded, but positions were drawn at random
+
+// A vertex's value keeps at most this many bytes when read; the rest of its line is skipped.
+constexpr size_t VALUE_LIMIT = 10;
 
 // Reads file_name into graph. coordinates_mode 1 reads the flags and positions from the coordinates
 // file (random positions when it cannot be opened); any other mode keeps the flags of the graph being

@@ -104,12 +104,10 @@ void add_arcs(Agraph_t* gv, const Graph& graph, double base_length, const std::v
         len = agattr(gv, AGEDGE, text("len"), text(decimal(base_length).c_str()));
         if (graph.Weighted != 1 || !ARC_LENGTHS(graph, base_length, length)) len = nullptr;
     }
-    const int32_t vertices = used_vertices(graph);
     const int32_t arcs = used_arcs(graph);
     for (int32_t i = 1; i <= arcs; ++i) {
         const Arc& arc = graph.Arcs[i];
-        const bool ends_in_use = arc.From >= 1 && arc.From <= vertices && arc.To >= 1 && arc.To <= vertices;
-        if (!ends_in_use || arc.From == arc.To) continue;
+        if (!has_used_ends(graph, arc) || arc.From == arc.To) continue;
         Agedge_t* edge = agedge(gv, nodes[arc.From], nodes[arc.To], nullptr, 1);
         if (len && edge) agxset(edge, len, text(decimal(length[i]).c_str()));
     }

@@ -41,7 +41,7 @@ bool read_open_file(int fd, std::string& content, size_t limit, std::string* err
     // A file that is too large already is refused before any of it is read.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0 && static_cast<uint64_t>(info.st_size) > limit)
-        return fail_with(error, "file too large");
+        return fail_with(error, FILE_TOO_LARGE);
     std::string read;
     char buffer[64 * 1024];
     for (;;) {
@@ -49,7 +49,7 @@ bool read_open_file(int fd, std::string& content, size_t limit, std::string* err
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return fail_with(error, std::strerror(errno));
         if (got == 0) break;
-        if (static_cast<size_t>(got) > limit - read.size()) return fail_with(error, "file too large");
+        if (static_cast<size_t>(got) > limit - read.size()) return fail_with(error, FILE_TOO_LARGE);
         read.append(buffer, static_cast<size_t>(got));
     }
     content = std::move(read);

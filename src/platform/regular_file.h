@@ -9,6 +9,8 @@
 
 // The reason given for a path that exists but is neither a plain file nor a folder.
 inline constexpr const char* NOT_A_REGULAR_FILE = "Not a regular file";
+// The reason given by read_open_file for a file longer than its limit.
+inline constexpr const char* FILE_TOO_LARGE = "file too large";
 
 // Opens path for reading without ever blocking. Returns the descriptor, or -1 with *error (when
 // given) holding the reason: the system's ("No such file or directory", "Is a directory") or
@@ -16,7 +18,7 @@ inline constexpr const char* NOT_A_REGULAR_FILE = "Not a regular file";
 int open_regular_file(const std::string& path, std::string* error = nullptr);
 
 // Reads what is left of an open file into content. A file longer than limit is refused with
-// "file too large". On failure content is untouched.
+// FILE_TOO_LARGE. On failure content is untouched.
 bool read_open_file(int fd, std::string& content, size_t limit = SIZE_MAX, std::string* error = nullptr);
 
 // open_regular_file, then read_open_file.

@@ -51,12 +51,10 @@ void forget_selection() {
     Band_Active = 0;
 }
 
-bool in_use(int32_t slot) { return slot >= 1 && slot <= Work_Graph.Nb_Vertices; }
-
 // A path whose ends are gone goes off quietly: there is nothing to report about a path the user
 // removed the ends of.
 void hide_path_without_ends() {
-    if (Floyd_Shown == 1 && (!in_use(Floyd_From) || !in_use(Floyd_To))) hide_shortest_path();
+    if (Floyd_Shown == 1 && (!is_used_vertex(Work_Graph, Floyd_From) || !is_used_vertex(Work_Graph, Floyd_To))) hide_shortest_path();
 }
 
 // After an undo or a redo: the mark follows the state (saved again when back at what the file
@@ -84,8 +82,8 @@ void after_history_move() {
 std::vector<int32_t> vertices_to_delete() {
     std::vector<int32_t> slots;
     for (int32_t k = 1; k <= std::clamp(Selection_Count, 0, SELECTION_CAPACITY); ++k)
-        if (in_use(Selection[k])) slots.push_back(Selection[k]);
-    if (in_use(Selected_Vertex)) slots.push_back(Selected_Vertex);
+        if (is_used_vertex(Work_Graph, Selection[k])) slots.push_back(Selection[k]);
+    if (is_used_vertex(Work_Graph, Selected_Vertex)) slots.push_back(Selected_Vertex);
     return slots;
 }
 

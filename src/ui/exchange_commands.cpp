@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/state.h"
+#include "core/file_name.h"
 #include "formats/graph_file.h"
 #include "platform/png.h"
 #include "platform/safe_file.h"
@@ -33,16 +34,6 @@ const std::vector<FileFilter> PICTURE_FILTERS = {
     {"PNG picture (.png)", "*.png"}, {"PNG picture, twice the size (.png)", "*.png"}, {"SVG picture (.svg)", "*.svg"}};
 const char* const PICTURE_EXTENSIONS[] = {".png", ".png", ".svg"};
 
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-bool ends_with(const std::string& name, const std::string& end) {
-    return name.size() >= end.size() && lower(name.substr(name.size() - end.size())) == end;
-}
-
 // The Save dialog for a copy in another format: the name gets the chosen filter's extension unless
 // it already ends in one the format accepts, and a file that name would replace is asked about.
 FileChoice choose_export(const char* title, const std::vector<FileFilter>& filters, const char* const* extensions,
@@ -57,7 +48,7 @@ FileChoice choose_export(const char* title, const std::vector<FileFilter>& filte
     return choice;
 }
 
-bool is_picture_file(const std::string& path) { return ends_with(path, ".png") || ends_with(path, ".svg"); }
+bool is_picture_file(const std::string& path) { return has_extension(path, ".png") || has_extension(path, ".svg"); }
 
 // The picture as the canvas shows it: the graph and the overlays shown, at the current view; not
 // the selection or the editing marks, which belong to the editing, not to the graph.
@@ -94,7 +85,8 @@ bool picture_of_canvas(const ShapeList& shapes, int32_t scale, Image& picture, s
 }  // namespace
 
 bool is_exchange_file(const std::string& path) {
-    return ends_with(path, ".dot") || ends_with(path, ".gv") || ends_with(path, ".graphml");
+    const GraphFormat format = graph_format_of(path);
+    return format == GraphFormat::dot || format == GraphFormat::graphml;
 }
 
 void IMPORT_ONCLICK() {
@@ -165,7 +157,7 @@ void handle_export_picture() {
     capture_picture(shapes);
     std::string error;
     bool written = false;
-    if (ends_with(Chosen_Export, ".svg")) {
+    if (has_extension(Chosen_Export, ".svg")) {
         written = write_file_safely(Chosen_Export, SVG_DOCUMENT(shapes, Canvas_Width, Canvas_Height), &error);
     } else {
         Image picture;

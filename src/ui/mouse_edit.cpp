@@ -47,7 +47,7 @@ bool in_selection(int32_t id) {
 // The vertex in a slot that the graph uses, or nullptr: slots come from the selection state, which
 // may outlive the vertices it named (a smaller graph loaded since).
 Vertex* used_vertex(Graph& graph, int32_t slot) {
-    return slot >= 1 && slot <= graph.Nb_Vertices ? &graph.Vertices[slot] : nullptr;
+    return is_used_vertex(graph, slot) ? &graph.Vertices[slot] : nullptr;
 }
 
 // Where a vertex is on the canvas, and the graph point under the pointer: the pointer is recorded in
