@@ -51,15 +51,15 @@ void drop_oldest_beyond_limits() {
 
 bool record(const Graph& after, const std::string* replaced_text) {
     Has_Text_To_Restore = false;
+    // A refresh that replaced typed text is a step of its own even when the graph stayed the same.
+    const bool same_graph = !States.empty() && SNAPSHOT_SHOWS(States[Current].Snapshot, after);
+    if (same_graph && !replaced_text) return false;
     HistoryState state;
     SNAPSHOT_OF(after, state.Snapshot);
     if (States.empty()) {
         push_state(std::move(state));
         return false;
     }
-    // A refresh that replaced typed text is a step of its own even when the graph stayed the same.
-    const bool same_graph = SAME_SNAPSHOT(state.Snapshot, States[Current].Snapshot);
-    if (same_graph && !replaced_text) return false;
     if (replaced_text) {
         state.Has_Replaced_Text = true;
         state.Replaced_Text = *replaced_text;

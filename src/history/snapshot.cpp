@@ -48,12 +48,29 @@ void RESTORE_SNAPSHOT(const GraphSnapshot& snapshot, Graph& graph) {
     RESET_DERIVED_DATA(graph);
 }
 
-bool SAME_SNAPSHOT(const GraphSnapshot& a, const GraphSnapshot& b) {
-    return a.Oriented == b.Oriented && a.Weighted == b.Weighted && a.Vertices == b.Vertices && a.Values == b.Values &&
-           a.Arcs.size() == b.Arcs.size() &&
-           std::equal(a.Arcs.begin(), a.Arcs.end(), b.Arcs.begin(), [](const Arc& x, const Arc& y) {
-               return x.From == y.From && x.To == y.To && x.Weight == y.Weight;
-           });
+bool SNAPSHOT_SHOWS(const GraphSnapshot& snapshot, const Graph& graph) {
+    const int32_t n = used_vertices(graph);
+    const int32_t arcs = used_arcs(graph);
+    if (snapshot.Oriented != graph.Oriented || snapshot.Weighted != graph.Weighted ||
+        snapshot.Vertices.size() != static_cast<size_t>(n) || snapshot.Arcs.size() != static_cast<size_t>(arcs))
+        return false;
+    size_t value_start = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const SnapshotVertex& kept = snapshot.Vertices[static_cast<size_t>(i) - 1];
+        const Vertex& vertex = graph.Vertices[i];
+        if (kept.X != vertex.X || kept.Y != vertex.Y || kept.ID != vertex.ID || kept.Value_Length != vertex.Value.size())
+            return false;
+        if (value_start + kept.Value_Length > snapshot.Values.size() ||
+            snapshot.Values.compare(value_start, kept.Value_Length, vertex.Value) != 0)
+            return false;
+        value_start += kept.Value_Length;
+    }
+    for (int32_t a = 1; a <= arcs; ++a) {
+        const Arc& kept = snapshot.Arcs[static_cast<size_t>(a) - 1];
+        const Arc& arc = graph.Arcs[a];
+        if (kept.From != arc.From || kept.To != arc.To || kept.Weight != arc.Weight) return false;
+    }
+    return true;
 }
 
 size_t SNAPSHOT_BYTES(const GraphSnapshot& snapshot) {

@@ -36,8 +36,9 @@ void SNAPSHOT_OF(const Graph& graph, GraphSnapshot& snapshot);
 // so nothing of the graph being replaced survives.
 void RESTORE_SNAPSHOT(const GraphSnapshot& snapshot, Graph& graph);
 
-// True when the two snapshots describe the same graph.
-bool SAME_SNAPSHOT(const GraphSnapshot& a, const GraphSnapshot& b);
+// True when the snapshot describes graph as it is now. Compares in place, without taking a snapshot:
+// the history asks this at the end of every pass.
+bool SNAPSHOT_SHOWS(const GraphSnapshot& snapshot, const Graph& graph);
 
 // Bytes the snapshot holds, its own record included.
 size_t SNAPSHOT_BYTES(const GraphSnapshot& snapshot);

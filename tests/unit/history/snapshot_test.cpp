@@ -73,9 +73,7 @@ TEST(Snapshot, SameOnlyWhenEveryKeptFieldMatches) {
         GraphSnapshot before;
         SNAPSHOT_OF(*graph, before);
         c.change(*graph);
-        GraphSnapshot after;
-        SNAPSHOT_OF(*graph, after);
-        EXPECT_EQ(SAME_SNAPSHOT(before, after), c.same) << c.name;
+        EXPECT_EQ(SNAPSHOT_SHOWS(before, *graph), c.same) << c.name;
     }
 }
 
