@@ -19,12 +19,7 @@
 
 namespace {
 
-// Set only when it changes: the pass asks every time.
-void set_active(const char* action, bool active) {
-    const Widget button = tk_find(action);
-    const char* value = active ? "YES" : "NO";
-    if (tk_get_attribute(button, "ACTIVE") != value) tk_set_attribute(button, "ACTIVE", value);
-}
+void set_active(const char* action, bool active) { tk_update_attribute(tk_find(action), "ACTIVE", active ? "YES" : "NO"); }
 
 // Steps 7 and 9. The Weighted and Oriented buttons and the window's title are part of what shows
 // the graph: whatever changed its flags, its file or its unsaved mark, they follow by the next pass.

@@ -58,6 +58,10 @@ void tk_set_attribute(Widget widget, std::string_view name, std::string_view val
     backend_attribute_set(widget, key, value);
 }
 
+void tk_update_attribute(Widget widget, std::string_view name, std::string_view value) {
+    if (tk_get_attribute(widget, name) != value) tk_set_attribute(widget, name, value);
+}
+
 void tk_set_attributes(Widget widget, std::string_view attributes) {
     for (const Attribute& attribute : parse_attributes(attributes))
         tk_set_attribute(widget, attribute.Name, attribute.Value);

@@ -85,6 +85,9 @@ Widget tk_menu(std::initializer_list<Widget> entries);
 // "APPEND=text" on a text widget adds text to its VALUE, on a new line when VALUE is not empty.
 void tk_set_attributes(Widget widget, std::string_view attributes);
 void tk_set_attribute(Widget widget, std::string_view name, std::string_view value);
+// tk_set_attribute when the value differs from the current one: for code that runs every pass, as
+// a native control told its own title again lays itself out for nothing.
+void tk_update_attribute(Widget widget, std::string_view name, std::string_view value);
 // The current value: what the user typed or ticked for VALUE, otherwise the last value set; empty
 // when never set.
 std::string tk_get_attribute(Widget widget, std::string_view name);

@@ -20,11 +20,6 @@ namespace {
 // Text a refresh replaced since the last step was recorded.
 std::optional<std::string> Replaced_View_Text;
 
-// Sets an attribute only when it changes: the pass asks every pass.
-void set_changed(Widget widget, const char* name, const std::string& value) {
-    if (tk_get_attribute(widget, name) != value) tk_set_attribute(widget, name, value);
-}
-
 // Reading the view's text back from the toolkit costs more than the rest of an idle pass: it is read
 // again only once the user has changed it, or the program has put other text there.
 int32_t View_Edits_Seen = -1;  // -1: read it at the next question
@@ -185,7 +180,7 @@ void start_history(bool saved) {
 void mark_history_saved() { HISTORY_MARK_SAVED(); }
 
 void show_edit_state() {
-    set_changed(tk_find("Undo_act"), "ACTIVE", HISTORY_CAN_UNDO() ? "YES" : "NO");
-    set_changed(tk_find("Redo_act"), "ACTIVE", HISTORY_CAN_REDO() ? "YES" : "NO");
-    set_changed(tk_find("UpdateGraph_act"), "TITLE", view_holds_typed_text() ? "Update Graph *" : "Update Graph");
+    tk_update_attribute(tk_find("Undo_act"), "ACTIVE", HISTORY_CAN_UNDO() ? "YES" : "NO");
+    tk_update_attribute(tk_find("Redo_act"), "ACTIVE", HISTORY_CAN_REDO() ? "YES" : "NO");
+    tk_update_attribute(tk_find("UpdateGraph_act"), "TITLE", view_holds_typed_text() ? "Update Graph *" : "Update Graph");
 }

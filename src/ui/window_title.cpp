@@ -14,6 +14,5 @@ std::string window_title(const std::string& file, int32_t unsaved) {
 }
 
 void show_window_title() {
-    const std::string title = window_title(Current_File, File_Unsaved);
-    if (tk_get_attribute(Main_Dialog, "TITLE") != title) tk_set_attribute(Main_Dialog, "TITLE", title);
+    tk_update_attribute(Main_Dialog, "TITLE", window_title(Current_File, File_Unsaved));
 }
