@@ -16,12 +16,9 @@
 #include "render/svg_document.h"
 #include "toolkit/toolkit.h"
 #include "ui/callbacks.h"
-#include "ui/edit_commands.h"
 #include "ui/file_commands.h"
-#include "ui/graph_kind.h"
 #include "ui/handlegui.h"
 #include "ui/overlays.h"
-#include "ui/view_commands.h"
 #include "ui/windows.h"
 
 namespace {
@@ -126,9 +123,7 @@ void handle_import() {
         // No file of its own until it is saved as a graph file: Save asks for a name.
         Current_File.clear();
         File_Unsaved = 1;
-        show_graph_kind();
-        start_history(false);
-        view_for_new_graph();
+        begin_graph(false);
         std::string notes;
         if (report.Refused_Arcs > 0)
             notes += std::to_string(report.Refused_Arcs) +

@@ -82,6 +82,12 @@ void drop_commands_after_save() {
     New_After_Save = 0;
 }
 
+void begin_graph(bool saved) {
+    show_graph_kind();
+    start_history(saved);
+    view_for_new_graph();
+}
+
 void handle_load() {
     // Import goes through here too, after the same question and the same chained save.
     if (is_exchange_file(Chosen_File)) {
@@ -92,10 +98,8 @@ void handle_load() {
     if (result == TGF_LOADED || result == TGF_NO_COORDINATES) {
         // The graph now belongs to the file; a file that failed to load never becomes the target of Save.
         Current_File = Chosen_File;
-        show_graph_kind();
         // Positions drawn at random are not what the file holds.
-        start_history(result == TGF_LOADED);
-        view_for_new_graph();
+        begin_graph(result == TGF_LOADED);
     }
     if (result == TGF_LOADED) File_Unsaved = 0;
     if (result == TGF_INVALID) tk_message("Loading Error", "Not a valid TGF File");
@@ -158,8 +162,7 @@ void handle_new() {
     Work_Graph.Nb_Vertices = 0;
     Work_Graph.Nb_Arcs = 0;
     Current_File.clear();
-    start_history(true);
-    view_for_new_graph();
+    begin_graph(true);
     Pending_Command = CMD_NONE;
     File_Unsaved = 0;
     Graph_Changed = 1;

@@ -20,6 +20,10 @@ bool may_replace_completed_name(const std::string& typed, const std::string& tar
 // is asked about first (the dialog itself asks about the name as typed); No counts as cancelled.
 FileChoice choose_file_to_save();
 
+// A graph just loaded, imported or begun anew: the Weighted and Oriented buttons show its kind, its
+// undo history starts with it (saved: it is what its file holds), and the view suits it.
+void begin_graph(bool saved);
+
 // Forgets the commands that waited for a save (exit, load, new): the save they waited for will not
 // happen, or did not succeed.
 void drop_commands_after_save();
