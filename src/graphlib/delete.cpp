@@ -1,5 +1,8 @@
 #include "graphlib/delete.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "graphlib/derived.h"
 #include "graphlib/graph.h"
 
@@ -46,10 +49,10 @@ void move_arcs(Graph& graph, const int32_t (&new_slot)[MAX_VERTEX + 1]) {
 
 }  // namespace
 
-int32_t DELETE_VERTICES(Graph& graph, const int32_t* slots, int32_t count) {
-    if (slots == nullptr || count <= 0) return 0;
+int32_t DELETE_VERTICES(Graph& graph, const int32_t* slots, int32_t count, int32_t* new_slots) {
     int32_t new_slot[MAX_VERTEX + 1] = {};
-    const int32_t removed = plan_renumbering(graph, slots, count, new_slot);
+    const int32_t removed = slots == nullptr || count <= 0 ? 0 : plan_renumbering(graph, slots, count, new_slot);
+    if (new_slots != nullptr) std::copy(std::begin(new_slot), std::end(new_slot), new_slots);
     if (removed == 0) return 0;
     // Arcs first: they read the old vertex count.
     move_arcs(graph, new_slot);

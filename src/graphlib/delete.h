@@ -14,8 +14,9 @@ struct Graph;
 // 1..Nb_Vertices and repeated slots are ignored. The remaining vertices keep their order, positions and
 // values and are renumbered 1..n; arcs are renumbered to match. Arcs that name no vertex in use (a
 // damaged record) go too, since no slot is left for them. Returns the number of vertices removed;
-// with none removed the graph is left exactly as it was.
-int32_t DELETE_VERTICES(Graph& graph, const int32_t* slots, int32_t count);
+// with none removed the graph is left exactly as it was. new_slots, when given, holds MAX_VERTEX + 1
+// entries and receives where each slot went: its new slot, or 0 for a removed slot or one not in use.
+int32_t DELETE_VERTICES(Graph& graph, const int32_t* slots, int32_t count, int32_t* new_slots = nullptr);
 
 // Removes the arc in arc_slot (1..Nb_Arcs), the arcs after it moving down one slot. False, and the
 // graph unchanged, for any other slot.

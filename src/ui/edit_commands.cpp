@@ -82,20 +82,12 @@ std::vector<int32_t> vertices_to_delete() {
     return slots;
 }
 
-// Where a slot lands once the slots in gone are removed; 0 when it is one of them.
-int32_t slot_after(const std::vector<int32_t>& gone, int32_t slot) {
-    if (std::find(gone.begin(), gone.end(), slot) != gone.end()) return 0;
-    std::vector<int32_t> below;
-    for (int32_t g : gone)
-        if (g < slot && std::find(below.begin(), below.end(), g) == below.end()) below.push_back(g);
-    return slot - static_cast<int32_t>(below.size());
-}
-
-// The path's ends follow their vertices to their new slots, and the fields show them.
-void renumber_path_ends(const std::vector<int32_t>& gone) {
+// The path's ends follow their vertices to their new slots (new_slots as DELETE_VERTICES gives
+// them), and the fields show them.
+void renumber_path_ends(const int32_t (&new_slots)[MAX_VERTEX + 1]) {
     if (Floyd_Shown != 1) return;
-    Floyd_From = slot_after(gone, Floyd_From);
-    Floyd_To = slot_after(gone, Floyd_To);
+    Floyd_From = is_vertex_slot(Floyd_From) ? new_slots[Floyd_From] : 0;
+    Floyd_To = is_vertex_slot(Floyd_To) ? new_slots[Floyd_To] : 0;
     tk_set_attribute(tk_find("V1_act"), "VALUE", decimal_text(Floyd_From));
     tk_set_attribute(tk_find("V2_act"), "VALUE", decimal_text(Floyd_To));
 }
@@ -140,8 +132,9 @@ void handle_delete() {
     const std::vector<int32_t> gone = vertices_to_delete();
     bool changed = false;
     if (!gone.empty()) {
-        changed = DELETE_VERTICES(Work_Graph, gone.data(), static_cast<int32_t>(gone.size())) > 0;
-        renumber_path_ends(gone);
+        int32_t new_slots[MAX_VERTEX + 1];
+        changed = DELETE_VERTICES(Work_Graph, gone.data(), static_cast<int32_t>(gone.size()), new_slots) > 0;
+        renumber_path_ends(new_slots);
         forget_selection();
     } else {
         // Nothing selected: the arc under the pointer, taken as the canvas callbacks take positions.
