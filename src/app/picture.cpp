@@ -38,8 +38,10 @@ struct Digest {
     void add(const std::string& text) { add_bytes(text.data(), text.size()); }
 };
 
-void add_position(Digest& digest, int32_t slot) {
-    if (!is_vertex_slot(slot)) return;
+// Ends are drawn wherever their slots are, even slots past the vertex count, whose positions the
+// vertices' part of the digest leaves out.
+void add_end_position(Digest& digest, int32_t slot) {
+    if (!is_vertex_slot(slot) || is_used_vertex(Work_Graph, slot)) return;
     digest.add(Work_Graph.Vertices[slot].X);
     digest.add(Work_Graph.Vertices[slot].Y);
 }
@@ -63,9 +65,8 @@ void add_graph(Digest& digest) {
         digest.add(arc.From);
         digest.add(arc.To);
         digest.add(arc.Weight);
-        // Ends are drawn wherever their slots are, even slots past the vertex count.
-        add_position(digest, arc.From);
-        add_position(digest, arc.To);
+        add_end_position(digest, arc.From);
+        add_end_position(digest, arc.To);
     }
 }
 
