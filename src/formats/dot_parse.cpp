@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+// The scanner's own reset, exported by libcgraph though its header does not declare it. Text that
+// ends inside a string, a comment or an HTML label after a complete graph leaves the scanner in that
+// state without an error, and the next parse would start there.
+extern "C" int aaglex_destroy(void);
+
 namespace {
 
 constexpr size_t MESSAGE_LIMIT = 200;
@@ -85,6 +90,7 @@ Agraph_t* parse_dot_text(const std::string& text, std::string& error) {
     agreseterrors();
     // The parser counts lines on from its last input until told of a new file.
     agsetfile(nullptr);
+    aaglex_destroy();
     TextChannel channel{&text, 0};
     Agraph_t* graph = agread(&channel, text_discipline());
     // Some failures (a parser stack overflow) still return a partial graph.

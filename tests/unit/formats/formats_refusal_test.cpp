@@ -1,5 +1,6 @@
 // Files the readers refuse, each with a message that says why, leaving the caller's graph as it was;
 // and what a refusal must not leave behind in Graphviz's parser for the next file.
+#include <algorithm>
 #include <filesystem>
 
 #include "formats/import_graph.h"
@@ -106,12 +107,18 @@ TEST_F(FormatFiles, EachDotFileIsReadAloneWhateverCameBefore) {
         deep, "graph { a [label=\"unterminated", "graph { a /* unterminated", "graph { a [label=<b", "graph { x } graph { y }",
         "graph { x }\ngraph { y } z",
     };
-    for (const std::string& text : before) {
+    // A complete graph, then text that ends inside a string, a comment or a label: the graph is read,
+    // and the scanner was left inside.
+    const std::vector<std::string> read_before = {"graph{r}\"", "graph{r}/*", "graph{r}<"};
+    std::vector<std::string> all = before;
+    all.insert(all.end(), read_before.begin(), read_before.end());
+    for (const std::string& text : all) {
         SCOPED_TRACE(text.substr(0, 40));
         auto graph = make_graph();
         ImportReport report;
-        EXPECT_EQ(load_bytes(*graph, "before.dot", text, report), IMPORT_REFUSED);
-        EXPECT_FALSE(report.Message.empty());
+        const bool refused = std::find(before.begin(), before.end(), text) != before.end();
+        EXPECT_EQ(load_bytes(*graph, "before.dot", text, report), refused ? IMPORT_REFUSED : IMPORT_RANDOM_POSITIONS);
+        EXPECT_EQ(report.Message.empty(), !refused);
         ASSERT_EQ(load_bytes(*graph, "after.dot", "graph { p -- q [weight=3] }", report), IMPORT_RANDOM_POSITIONS)
             << report.Message;
         EXPECT_EQ(graph->Nb_Vertices, 2);
