@@ -24,11 +24,14 @@ Commands:
                             (.tgf with its .Coord, .dot or .gv, .graphml): {"vertices": N,
                             "arcs": M, "refused_arcs": K, "random_positions": B}; a file that
                             cannot be read or is refused is an error
-  floyd FILE FROM TO        shortest path, weights counting: {"found": true, "path": [...]}
-                            or {"found": false, "message": "..."}
-  tree FILE                 Kruskal covering tree: {"graph": G}
+  floyd FILE FROM TO        shortest path, weights counting: {"found": true, "path": [...],
+                            "length": L, "arcs": A} or {"found": false, "message": "..."} (no
+                            walk, or a cycle of negative total weight on the way)
+  tree FILE                 Kruskal covering tree (minimum spanning forest): {"graph": G,
+                            "weight": W, "trees": T}
   closure FILE              one transitive closure step: {"graph": G}
-  euler FILE                degree-parity Euler test: {"eulerian": 0 or 1}
+  euler FILE                Euler test: {"eulerian": 0 or 1, "kind": "circuit", "path" or
+                            "none"}: 1 when a trail passes every arc once and no vertex lacks arcs
   degree FILE SLOT          degree of a vertex: {"degree": D}
   dist FILE A B             arcs on the shortest walk from A to B: {"dist": D}
   raster FILE OUT.png [--tree]

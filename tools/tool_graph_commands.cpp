@@ -1,5 +1,6 @@
 // The algorithms on a graph loaded from a file: shortest path, covering tree, closure, Euler test,
 // degree and distance.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,20 +28,23 @@ int run_floyd(const Operands& operands) {
     auto graph = make_graph();
     if (!load_graph_or_report(operands[0], *graph)) return EXIT_ERROR;
     graph->Weighted = 1;
-    CALC_FLOYD(*graph);
-    int32_t steps[MAX_VERTEX];
-    int32_t count = 0;
-    if (is_used_slot(*graph, from) && is_used_slot(*graph, to))
-        count = FLOYD_WALK(*graph, graph->Vertices[from], graph->Vertices[to], 0, steps);
-    if (count == 0) {
-        const std::string message = "No path found between vertex " + decimal_text(from) + " and vertex " + decimal_text(to);
-        print_json("{\"found\": false, \"message\": " + json_text(message) + "}");
+    auto distances = std::make_unique<FloydDistances>();
+    CALC_FLOYD(*graph, *distances);
+    // Ends beyond the vertex slots name no vertex (and must not be narrowed into one).
+    const bool slots = is_used_slot(*graph, from) && is_used_slot(*graph, to);
+    const FloydPath path = slots ? FLOYD_PATH(*graph, *distances, static_cast<int32_t>(from), static_cast<int32_t>(to))
+                                 : FloydPath{};
+    if (path.Kind != PathKind::FOUND) {
+        print_json("{\"found\": false, \"message\": " +
+                   json_text(FLOYD_PATH_MESSAGE(path, from, to)) +
+                   "}");
         return EXIT_DONE;
     }
-    std::string path = "[";
-    for (int32_t s = count - 1; s >= 0; --s) path += decimal_text(steps[s]) + ", ";
-    path += decimal_text(to) + "]";
-    print_json("{\"found\": true, \"path\": " + path + "}");
+    std::string vertices = "[";
+    for (int32_t s = path.Count - 1; s >= 0; --s) vertices += decimal_text(path.Steps[s]) + ", ";
+    vertices += decimal_text(to) + "]";
+    print_json("{\"found\": true, \"path\": " + vertices + ", \"length\": " + decimal_text(path.Length) +
+               ", \"arcs\": " + decimal_text(path.Count) + "}");
     return EXIT_DONE;
 }
 
@@ -50,7 +54,9 @@ int run_tree(const Operands& operands) {
     if (!load_graph_or_report(operands[0], *graph)) return EXIT_ERROR;
     auto tree = make_graph();
     BUILD_COVERING_TREE(*graph, *tree);
-    print_json("{\"graph\": " + graph_json(*tree) + "}");
+    const TreeSummary summary = COVERING_TREE_SUMMARY(*tree);
+    print_json("{\"graph\": " + graph_json(*tree) + ", \"weight\": " + decimal_text(summary.Weight) +
+               ", \"trees\": " + decimal_text(summary.Trees) + "}");
     return EXIT_DONE;
 }
 
@@ -68,7 +74,10 @@ int run_euler(const Operands& operands) {
     if (!check_operands(operands, 1, "euler FILE")) return EXIT_ERROR;
     auto graph = make_graph();
     if (!load_graph_or_report(operands[0], *graph)) return EXIT_ERROR;
-    print_json("{\"eulerian\": " + decimal_text(ISEULERIAN(*graph)) + "}");
+    const int32_t eulerian = ISEULERIAN(*graph);
+    const EulerKind kind = eulerian == 1 ? EULER_KIND(*graph) : EulerKind::NONE;
+    const char* kind_name = kind == EulerKind::CIRCUIT ? "circuit" : kind == EulerKind::PATH ? "path" : "none";
+    print_json("{\"eulerian\": " + decimal_text(eulerian) + ", \"kind\": \"" + kind_name + "\"}");
     return EXIT_DONE;
 }
 

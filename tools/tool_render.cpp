@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/file_name.h"
@@ -159,12 +160,15 @@ std::string draw_pass(Graph& graph, const RenderRequest& request) {
     if (request.path) {
         // As the Floyd display is switched on: weights count.
         graph.Weighted = 1;
-        CALC_FLOYD(graph);
-        int32_t drawn = 0;
-        if (is_used_slot(graph, request.from) && is_used_slot(graph, request.to)) {
-            drawn = SHORTESTPATH_FLOYD_GL(graph, graph.Vertices[request.from], graph.Vertices[request.to], 0);
-        }
-        summary += std::string(", \"path_found\": ") + (drawn != 0 ? "true" : "false");
+        auto distances = std::make_unique<FloydDistances>();
+        CALC_FLOYD(graph, *distances);
+        const FloydPath path = is_used_slot(graph, request.from) && is_used_slot(graph, request.to)
+                                   ? FLOYD_PATH(graph, *distances, static_cast<int32_t>(request.from), static_cast<int32_t>(request.to))
+                                   : FloydPath{};
+        // Drawn only where there is a shortest path, as on the canvas.
+        if (path.Kind == PathKind::FOUND)
+            SHORTESTPATH_FLOYD_GL(graph, graph.Vertices[request.from], graph.Vertices[request.to], 0);
+        summary += std::string(", \"path_found\": ") + (path.Kind == PathKind::FOUND ? "true" : "false");
     }
     return summary;
 }

@@ -2,7 +2,6 @@
 
 #include "app/picture.h"
 #include "app/state.h"
-#include "core/number.h"
 #include "platform/system.h"
 #include "render/frame.h"
 #include "render/path_overlay.h"
@@ -12,6 +11,7 @@
 #include "ui/handlegui.h"
 #include "ui/keyboard.h"
 #include "ui/mouse_edit.h"
+#include "ui/overlay_reports.h"
 #include "ui/overlays.h"
 #include "ui/panels.h"
 #include "ui/window_title.h"
@@ -40,7 +40,10 @@ void covering_tree_step() {
         return;
     }
     set_active("KTree_act", true);
-    if (Canvas_Drawing || Pending_Command == CMD_KEEP_KRUSKAL) COVERINGTREE_KRUSKAL_GL(Work_Graph);
+    if (Canvas_Drawing || Pending_Command == CMD_KEEP_KRUSKAL) {
+        COVERINGTREE_KRUSKAL_GL(Work_Graph);
+        show_tree_numbers(Tree_Graph);
+    }
     if (Pending_Command == CMD_KEEP_KRUSKAL) {
         Work_Graph = Tree_Graph;
         Pending_Command = CMD_TOGGLE_KRUSKAL;  // the next pass hides the overlay
@@ -56,7 +59,15 @@ void closure_step() {
         return;
     }
     set_active("KClosure_act", true);
-    if (Canvas_Drawing || Pending_Command == CMD_KEEP_CLOSURE) TRANSITIVECLOSURE_GL(Work_Graph);
+    if (Canvas_Drawing || Pending_Command == CMD_KEEP_CLOSURE) {
+        TRANSITIVECLOSURE_GL(Work_Graph);
+        report_closure_overflow();
+    }
+    if (Pending_Command == CMD_KEEP_CLOSURE && closure_added_arcs() == 0) {
+        // Nothing to keep: the graph stays as it is, and the user learns why.
+        report_closure_adds_nothing();
+        Pending_Command = CMD_NONE;
+    }
     if (Pending_Command == CMD_KEEP_CLOSURE) {
         Work_Graph = Closure_Graph;
         Pending_Command = CMD_TOGGLE_CLOSURE;
@@ -67,18 +78,17 @@ void closure_step() {
 
 // Step 12: the shortest path, walked and drawn every pass while shown, on a table that follows every
 // change of the arcs (a path drawn on a stale table may not exist, or not be shortest). Ends that
-// name no vertex in use have no path between them.
+// name no vertex in use have no path between them; a negative cycle on the way leaves no shortest one.
 void shortest_path_step() {
     if (Floyd_Shown != 1) return;
-    FOLLOW_FLOYD_TABLE(Work_Graph);
-    int32_t found = 0;
-    if (is_used_vertex(Work_Graph, Floyd_From) && is_used_vertex(Work_Graph, Floyd_To))
-        found = SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
-    if (found == 0) {
-        tk_message("Floyd Algorithm", "No path found between vertex " + decimal_text(Floyd_From) + " and vertex " +
-                                          decimal_text(Floyd_To));
-        Pending_Command = CMD_TOGGLE_FLOYD;  // the next pass switches the overlay off
+    const FloydPath path = FOLLOWED_FLOYD_PATH(Work_Graph, Floyd_From, Floyd_To);
+    if (path.Kind == PathKind::FOUND) {
+        SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
+        show_path_numbers(path);
+        return;
     }
+    tk_message("Floyd Algorithm", FLOYD_PATH_MESSAGE(path, Floyd_From, Floyd_To));
+    Pending_Command = CMD_TOGGLE_FLOYD;  // the next pass switches the overlay off
 }
 
 }  // namespace

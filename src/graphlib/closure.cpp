@@ -6,17 +6,80 @@
 #include "graphlib/graph.h"
 #include "graphlib/matrices.h"
 
-int32_t ISEULERIAN(const Graph& graph) {
-    int32_t all_nonzero = 1;
-    int32_t odd = 0;
-    for (int32_t i = 1; i <= used_vertices(graph); ++i) {
-        const int32_t degree = VERTEXDEGREE(graph, graph.Vertices[i].ID);
-        if (degree == 0)
-            all_nonzero = 0;
-        else if (degree % 2 != 0)
-            ++odd;
+namespace {
+
+// Whether every vertex that has an arc lies in one piece with the others (directions ignored).
+bool arcs_in_one_piece(const Graph& graph) {
+    int32_t piece[MAX_VERTEX + 1];
+    for (int32_t v = 0; v <= MAX_VERTEX; ++v) piece[v] = v;
+    const auto find = [&piece](int32_t v) {
+        while (piece[v] != v) v = piece[v] = piece[piece[v]];
+        return v;
+    };
+    int32_t first = 0;
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
+        const Arc& arc = graph.Arcs[a];
+        if (!has_used_ends(graph, arc)) continue;
+        piece[find(arc.From)] = find(arc.To);
+        if (first == 0) first = arc.From;
     }
-    return all_nonzero == 1 && (odd == 0 || odd == 2) ? 1 : 0;
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
+        const Arc& arc = graph.Arcs[a];
+        if (has_used_ends(graph, arc) && find(arc.From) != find(first)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DirectedDegree DIRECTED_DEGREE(const Graph& graph, int32_t slot) {
+    DirectedDegree degree;
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
+        const Arc& arc = graph.Arcs[a];
+        if (!has_used_ends(graph, arc)) continue;
+        if (arc.From == slot) ++degree.Out;
+        if (arc.To == slot) ++degree.In;
+    }
+    return degree;
+}
+
+EulerKind EULER_KIND(const Graph& graph) {
+    if (!arcs_in_one_piece(graph)) return EulerKind::NONE;
+    int32_t out_minus_in[MAX_VERTEX + 1] = {};
+    int32_t ends[MAX_VERTEX + 1] = {};  // arc ends at each vertex, a loop's two both counted
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
+        const Arc& arc = graph.Arcs[a];
+        if (!has_used_ends(graph, arc)) continue;
+        ++out_minus_in[arc.From];
+        --out_minus_in[arc.To];
+        ++ends[arc.From];
+        ++ends[arc.To];
+    }
+    int32_t odd = 0, more_out = 0, more_in = 0, unbalanced = 0;
+    for (int32_t v = 1; v <= used_vertices(graph); ++v) {
+        if (ends[v] % 2 != 0) ++odd;
+        if (out_minus_in[v] == 1) ++more_out;
+        if (out_minus_in[v] == -1) ++more_in;
+        if (out_minus_in[v] != 0) ++unbalanced;
+    }
+    if (graph.Oriented == 1) {
+        if (unbalanced == 0) return EulerKind::CIRCUIT;
+        return more_out == 1 && more_in == 1 && unbalanced == 2 ? EulerKind::PATH : EulerKind::NONE;
+    }
+    return odd == 0 ? EulerKind::CIRCUIT : odd == 2 ? EulerKind::PATH : EulerKind::NONE;
+}
+
+int32_t ISEULERIAN(const Graph& graph) {
+    // A vertex without arcs makes the graph no Eulerian one, whatever the rest.
+    bool has_arc[MAX_VERTEX + 1] = {};
+    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
+        const Arc& arc = graph.Arcs[a];
+        if (!has_used_ends(graph, arc)) continue;
+        has_arc[arc.From] = has_arc[arc.To] = true;
+    }
+    for (int32_t v = 1; v <= used_vertices(graph); ++v)
+        if (!has_arc[v]) return 0;
+    return EULER_KIND(graph) == EulerKind::NONE ? 0 : 1;
 }
 
 void CLOSURE_ARCS(Graph& graph, ClosureArcs& added) {
@@ -37,15 +100,20 @@ void CLOSURE_ARCS(Graph& graph, ClosureArcs& added) {
 
     const int32_t n = used_vertices(graph);
     int32_t arcs = graph.Nb_Arcs;
+    added.Needed = arcs;
     for (int32_t i = 1; i <= n; ++i) {
         for (int32_t j = 1; j <= n; ++j) {
             if (graph.Adjacent[i][j] < 1) continue;
             for (int32_t k = 1; k <= n; ++k) {
                 if (graph.Adjacent[j][k] < 1 || i == k) continue;
                 added.Any_Candidate = true;
-                added.Last_Accepted = !joined[i][k] && arcs < MAX_ARC;
-                if (!added.Last_Accepted) continue;
+                added.Last_Accepted = false;
+                if (joined[i][k]) continue;
+                // A new pair, counted once whether or not there is room for it.
                 joined[i][k] = joined[k][i] = true;
+                ++added.Needed;
+                added.Last_Accepted = arcs < MAX_ARC;
+                if (!added.Last_Accepted) continue;
                 ++arcs;
                 // Adjacent[i][j] is the arc j -> i and Adjacent[j][k] the arc k -> j: the path
                 // k -> j -> i closes with k -> i. Without orientation the pair is entered as i, k.

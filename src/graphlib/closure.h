@@ -5,9 +5,24 @@
 
 #include "graphlib/graph.h"
 
-// 1 when every vertex has a nonzero degree and 0 or 2 of them have an odd degree (no connectivity
-// test; oriented graphs use out-degrees). A graph without vertices gives 1.
+// Whether a trail passes through every arc exactly once: a closed one (a circuit), an open one (a
+// path), or none. Every arc must lie in one piece (for an oriented graph, one piece when directions
+// are ignored). Unoriented: 0 odd vertices for a circuit, 2 for a path, a loop adding 2 to its
+// vertex's degree. Oriented: in-degree equal to out-degree everywhere for a circuit; for a path, one
+// vertex with one more arc out than in, one with one more in than out, the others balanced.
+enum class EulerKind { NONE, CIRCUIT, PATH };
+EulerKind EULER_KIND(const Graph& graph);
+
+// 1 when the graph has an Euler trail (EULER_KIND) and every vertex has at least one arc; 0
+// otherwise. A graph without vertices gives 1.
 int32_t ISEULERIAN(const Graph& graph);
+
+// The arcs of an oriented graph leaving and entering a vertex (a loop counts once each way).
+struct DirectedDegree {
+    int32_t Out = 0;
+    int32_t In = 0;
+};
+DirectedDegree DIRECTED_DEGREE(const Graph& graph, int32_t slot);
 
 // closure := graph plus, for every two-arc path between distinct vertices, an arc of weight 1 joining
 // its ends (one composition step; refusals as ADDARCTOGRAPH). In an oriented graph the added arc runs
@@ -22,6 +37,7 @@ struct ClosureArcs {
     Arc Arcs[MAX_ARC];
     bool Any_Candidate = false;  // a two-arc path was found (the closure's Adjacent is then rebuilt)
     bool Last_Accepted = false;  // the last one found was added
+    int32_t Needed = 0;          // the arcs the whole step would hold, had the arc slots room for them
 };
 void CLOSURE_ARCS(Graph& graph, ClosureArcs& added);
 void ADD_CLOSURE_ARCS(Graph& closure, const ClosureArcs& added);

@@ -36,16 +36,6 @@ bool view_holds_typed_text() {
     return View_Typed;
 }
 
-// Slots change meaning with an undo or a deletion: nothing stays selected or grabbed.
-void forget_selection() {
-    Selected_Vertex = 0;
-    std::fill(Selection, Selection + SELECTION_CAPACITY + 1, 0);
-    Selection_Count = 0;
-    Clear_Selection = 0;
-    Dragging = 0;
-    Band_Active = 0;
-}
-
 // A path whose ends are gone goes off quietly: there is nothing to report about a path the user
 // removed the ends of.
 void hide_path_without_ends() {
@@ -106,6 +96,15 @@ int32_t arc_on_canvas(int32_t x, int32_t y) {
 }
 
 }  // namespace
+
+void forget_selection() {
+    Selected_Vertex = 0;
+    std::fill(Selection, Selection + SELECTION_CAPACITY + 1, 0);
+    Selection_Count = 0;
+    Clear_Selection = 0;
+    Dragging = 0;
+    Band_Active = 0;
+}
 
 void UNDO_ONCLICK() { Pending_Command = CMD_UNDO; }
 void REDO_ONCLICK() { Pending_Command = CMD_REDO; }

@@ -9,6 +9,9 @@ void UNDO_ONCLICK();
 void REDO_ONCLICK();
 void DELETE_ONCLICK();
 
+// Slots change meaning with an undo, a deletion or a new graph: nothing stays selected or grabbed.
+void forget_selection();
+
 // The handlers (HANDLEGUI).
 void handle_undo();    // CMD_UNDO
 void handle_redo();    // CMD_REDO

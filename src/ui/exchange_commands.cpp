@@ -57,8 +57,7 @@ void capture_picture(ShapeList& shapes) {
     RENDER_GL(Work_Graph, Show_Vertex_ID, Degree_Relative_Radius, ARC_STYLE_GRAPH);
     if (Kruskal_Shown == 1) COVERINGTREE_KRUSKAL_GL(Work_Graph);
     if (Closure_Shown == 1) TRANSITIVECLOSURE_GL(Work_Graph);
-    const int32_t n = Work_Graph.Nb_Vertices;
-    if (Floyd_Shown == 1 && Floyd_From >= 1 && Floyd_From <= n && Floyd_To >= 1 && Floyd_To <= n)
+    if (Floyd_Shown == 1 && FOLLOWED_FLOYD_PATH(Work_Graph, Floyd_From, Floyd_To).Kind == PathKind::FOUND)
         SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
     end_capture(shapes);
     Selected_Vertex = selected;

@@ -83,6 +83,10 @@ void drop_commands_after_save() {
 }
 
 void begin_graph(bool saved) {
+    // The old graph's path, selection and group name slots of a graph that is gone: a path shown
+    // would be looked for in the new one (and report "no path" for vertices it lacks).
+    if (Floyd_Shown == 1) hide_shortest_path();
+    forget_selection();
     show_graph_kind();
     start_history(saved);
     view_for_new_graph();
@@ -157,7 +161,7 @@ void handle_new() {
     }
     const int32_t arcs = used_arcs(Work_Graph);
     for (int32_t i = 1; i <= arcs; ++i) Work_Graph.Arcs[i] = Arc{0, 0, 1};
-    // Positions, flags, matrices, the selection and the overlays stay: a new graph keeps the kind of
+    // Positions, flags, matrices and the tree and closure overlays stay: a new graph keeps the kind of
     // the old one, and its slots keep their places for the next vertices.
     Work_Graph.Nb_Vertices = 0;
     Work_Graph.Nb_Arcs = 0;

@@ -57,6 +57,11 @@ CanvasPoint on_canvas(const Vertex& vertex) { return graph_to_canvas(Canvas_View
 GraphPoint under(int32_t x, int32_t y) { return canvas_to_graph(Canvas_View, x, y); }
 
 void grab(Graph& graph, int32_t& hit) {
+    // The vertex grabbed stays grabbed until the button is released, whatever it passes over.
+    if (Dragging == 1 && is_used_vertex(graph, Selected_Vertex)) {
+        hit = 1;
+        return;
+    }
     for (int32_t i = 1; i <= graph.Nb_Vertices; ++i) {
         const Vertex& vertex = graph.Vertices[i];
         const CanvasPoint at = on_canvas(vertex);

@@ -3,12 +3,14 @@
 #include "app/state.h"
 #include "toolkit/toolkit.h"
 #include "ui/handlegui.h"
+#include "ui/overlay_reports.h"
 #include "ui/overlays.h"
 
 void hide_shortest_path() {
     tk_set_attributes(tk_find("Display_act"), "TITLE=Show");
     tk_set_attributes(tk_find("V1_act"), "ACTIVE=YES");
     tk_set_attributes(tk_find("V2_act"), "ACTIVE=YES");
+    clear_path_numbers();
     Floyd_Shown = 0;
 }
 
@@ -37,6 +39,7 @@ void handle_toggle_kruskal() {
     Widget button = tk_find("Kruskal_act");
     if (Kruskal_Shown == 1) {
         tk_set_attributes(button, "TITLE=\"Show Covering Tree\"");
+        clear_tree_numbers();
         Kruskal_Shown = 0;
     } else if (Kruskal_Shown == 0) {
         tk_set_attributes(button, "TITLE=\"Hide Covering Tree\"");
@@ -51,6 +54,7 @@ void handle_toggle_closure() {
     Widget button = tk_find("TransitiveClosure_act");
     if (Closure_Shown == 0) {
         tk_set_attributes(button, "TITLE=\"Hide Closure\"");
+        forget_closure_overflow();
         Closure_Shown = 1;
     } else if (Closure_Shown == 1) {
         tk_set_attributes(button, "TITLE=\"Show Closure\"");

@@ -53,6 +53,7 @@ ClosureArcs Last_Closure_Added;
 // along with the graph, even when the arcs come back the same.
 Source Last_Floyd_Source;
 int32_t Last_Floyd_Pred[MAX_VERTEX + 1][MAX_VERTEX + 1];
+FloydDistances Last_Floyd_Distances;
 
 bool same_floyd_table(const Graph& graph) {
     for (int32_t i = 1; i <= used_vertices(graph); ++i)
@@ -65,10 +66,15 @@ bool same_floyd_table(const Graph& graph) {
 
 void FOLLOW_FLOYD_TABLE(Graph& graph) {
     if (same_source(Last_Floyd_Source, graph, ORIENTED | WEIGHTED) && same_floyd_table(graph)) return;
-    CALC_FLOYD(graph);
+    CALC_FLOYD(graph, Last_Floyd_Distances);
     remember_source(Last_Floyd_Source, graph);
     for (int32_t i = 1; i <= used_vertices(graph); ++i)
         std::copy(graph.Vertices[i].Floyd_Pred, graph.Vertices[i].Floyd_Pred + MAX_VERTEX + 1, Last_Floyd_Pred[i]);
+}
+
+FloydPath FOLLOWED_FLOYD_PATH(Graph& graph, int32_t from, int32_t to) {
+    FOLLOW_FLOYD_TABLE(graph);
+    return FLOYD_PATH(graph, Last_Floyd_Distances, from, to);
 }
 
 void COVERINGTREE_KRUSKAL_GL(Graph& graph) {
@@ -111,6 +117,9 @@ void TRANSITIVECLOSURE_GL(Graph& graph) {
     }
     RENDER_GL(Closure_Graph, 1, 0, ARC_STYLE_CLOSURE);
 }
+
+int32_t closure_added_arcs() { return Last_Closure_Added.Count; }
+int32_t closure_needed_arcs() { return Last_Closure_Added.Needed; }
 
 void forget_overlay_cache() {
     Last_Tree_Source.valid = false;

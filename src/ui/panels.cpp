@@ -29,6 +29,13 @@ void show_graph() {
 // names nothing and shows as no selection.
 bool selects_vertex_in_use(int32_t slot) { return slot >= 1 && slot <= used_vertices(Work_Graph); }
 
+// An oriented graph's vertex has arcs leaving and entering it: both are shown.
+std::string degree_text(int32_t slot) {
+    if (Work_Graph.Oriented != 1) return decimal_text(VERTEXDEGREE(Work_Graph, slot));
+    const DirectedDegree degree = DIRECTED_DEGREE(Work_Graph, slot);
+    return decimal_text(degree.Out) + " out, " + decimal_text(degree.In) + " in";
+}
+
 void show_selected_vertex() {
     if (!selects_vertex_in_use(Selected_Vertex)) {
         set_items(Vertex_List, "ID :  ---", "Value :  ---", "Degree : ---");
@@ -37,7 +44,7 @@ void show_selected_vertex() {
     const Vertex& vertex = Work_Graph.Vertices[Selected_Vertex];
     set_items(Vertex_List, "ID :  " + decimal_text(vertex.ID),
               vertex.Value.empty() ? std::string("Value :  ---") : "Value :  " + vertex.Value,
-              "Degree : " + decimal_text(VERTEXDEGREE(Work_Graph, vertex.ID)));
+              "Degree : " + degree_text(Selected_Vertex));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/state.h"
+#include "core/number.h"
 #include "render/frame.h"
 #include "view/view.h"
 
@@ -12,9 +13,26 @@ void zoom_about(double factor, double x, double y) { zoom_view(Canvas_View, Canv
 
 void zoom_about_centre(double factor) { zoom_about(factor, Canvas_Width / 2.0, Canvas_Height / 2.0); }
 
-// A vertex on the canvas at the actual size.
-bool on_canvas(const Vertex& vertex) {
-    return vertex.X >= 0 && vertex.X <= Canvas_Width && vertex.Y >= 0 && vertex.Y <= Canvas_Height;
+// A vertex whose square and labels all show on the canvas at the actual size: the slot's number
+// from a quarter radius and 6 pixels left of the centre, 3 radii and 2 pixels above it, 12 pixels a
+// digit and 13 high; the value centred 10 pixels below it at 12 pixels a character.
+bool shows_whole(const Vertex& vertex, int32_t slot) {
+    const double radius = Vertex_Radius;
+    double left = vertex.X - 1.0 - radius, right = vertex.X - 1.0 + radius;
+    double top = vertex.Y - 1.0 - radius, bottom = vertex.Y - 1.0 + radius;
+    if (Show_Vertex_ID == 1) {
+        const double x = vertex.X - radius / 4.0 - 6.0;
+        left = std::min(left, x);
+        right = std::max(right, x + 12.0 * static_cast<double>(decimal_text(slot).size()));
+        top = std::min(top, vertex.Y - 3.0 * radius - 2.0);
+    }
+    if (Show_Vertices_Value == 1.0f && !vertex.Value.empty()) {
+        const double half = 6.0 * static_cast<double>(vertex.Value.size());
+        left = std::min(left, vertex.X - half);
+        right = std::max(right, vertex.X + half);
+        bottom = std::max(bottom, vertex.Y + 23.0);
+    }
+    return left >= 0 && top >= 0 && right <= Canvas_Width && bottom <= Canvas_Height;
 }
 
 }  // namespace
@@ -57,7 +75,7 @@ void fit_view_to_graph() { Canvas_View = fit_graph_view(Work_Graph, Canvas_Width
 void view_for_new_graph() {
     Canvas_View = View{};
     for (int32_t i = 1; i <= used_vertices(Work_Graph); ++i) {
-        if (!on_canvas(Work_Graph.Vertices[i])) {
+        if (!shows_whole(Work_Graph.Vertices[i], i)) {
             fit_view_to_graph();
             return;
         }

@@ -26,6 +26,6 @@ int32_t label_margin();
 // The view that shows all of Work_Graph with its labels.
 void fit_view_to_graph();
 
-// After New or Load: the actual size, as the canvas always showed a graph, unless the graph lies
-// partly outside the canvas; then it is fitted.
+// After New, Load or Import: the actual size, as the canvas always showed a graph, unless a vertex or
+// one of its labels lies partly outside the canvas; then the graph is fitted so that every label shows.
 void view_for_new_graph();

@@ -25,6 +25,7 @@ struct Controls {
     Widget Tool_Bar;
     Widget Vertex_ID, Auto_Refresh, Degree_Radius, Vertex_Text, Two_Buttons, Three_Buttons, Radio;
     Widget From, To, Radius;
+    Widget Path_Numbers, Tree_Weight, Tree_Count;
     Widget General_Frame, Graphics_Frame, Graph_Frame, Vertex_Frame;
 };
 
@@ -152,6 +153,20 @@ void build_fields(Controls& c) {
     tk_set_attributes(c.Radius, "SIZE=20,EXPAND=NO,NC=11");
 }
 
+// The numbers shown with the path and the tree: empty until there is something to show, with room
+// kept for them so the window does not change size when they come.
+void build_numbers(Controls& c) {
+    c.Path_Numbers = tk_label("");
+    c.Tree_Weight = tk_label("");
+    c.Tree_Count = tk_label("");
+    tk_set_attributes(c.Path_Numbers, "SIZE=150x");
+    tk_set_attributes(c.Tree_Weight, "SIZE=100x");
+    tk_set_attributes(c.Tree_Count, "SIZE=50x");
+    tk_set_handle("PathNumbers", c.Path_Numbers);
+    tk_set_handle("TreeWeight", c.Tree_Weight);
+    tk_set_handle("TreeCount", c.Tree_Count);
+}
+
 void build_frames(Controls& c) {
     c.General_Frame = tk_frame(tk_vbox({tk_hbox({tk_vbox({tk_label("Mouse Type :")}), c.Radio})}));
     tk_set_attributes(c.General_Frame, "TITLE=General, EXPAND=YES");
@@ -174,10 +189,10 @@ void build_dialogs(Controls& c) {
     Algorithms_Dialog = tk_dialog(tk_vbox({
         tk_label(" + PathFinding (Floyd) :"),
         tk_hbox({tk_vbox({tk_label("   From ")}), c.From, tk_vbox({tk_label(" To ")}), c.To, tk_label(" "), c.Floyd}),
-        tk_hbox({tk_fill(), tk_label("")}),
+        tk_hbox({tk_label("   "), c.Path_Numbers, tk_fill()}),
         tk_label(" + Minimum Spanning Tree (Kruskal) :"),
         tk_hbox({tk_fill(), c.Kruskal, tk_fill(), c.Keep_Tree, tk_fill()}),
-        tk_hbox({tk_fill(), tk_label("")}),
+        tk_hbox({tk_label("   "), c.Tree_Weight, c.Tree_Count, tk_fill()}),
         tk_label(" + Transitive Closure :"),
         tk_hbox({tk_fill(), c.Closure, tk_fill(), c.Keep_Closure, tk_fill()}),
     }));
@@ -246,6 +261,7 @@ void INITIUP() {
     build_toggles(c);
     build_menu();
     build_fields(c);
+    build_numbers(c);
     build_frames(c);
     build_dialogs(c);
     tk_set_function("Exit", EXIT_ONCLICK);

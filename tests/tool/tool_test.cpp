@@ -220,8 +220,9 @@ TEST_F(Tool, AlgorithmAnswers) {
     const std::string triangle = DATA + "valid/triangle.tgf";
     const std::string path3 = DATA + "valid/unix_line_ends.tgf";  // oriented 1 -> 2 -> 3
     const std::vector<AnswerCase> cases = {
-        {{"floyd", triangle, "1", "3"}, R"({"found": true, "path": [1, 2, 3]})"},
-        {{"floyd", triangle, "3", "1"}, R"({"found": true, "path": [3, 2, 1]})"},
+        {{"floyd", triangle, "1", "3"}, R"({"found": true, "path": [1, 2, 3], "length": 5, "arcs": 2})"},
+        {{"floyd", triangle, "3", "1"}, R"({"found": true, "path": [3, 2, 1], "length": 5, "arcs": 2})"},
+        {{"floyd", triangle, "2", "2"}, R"({"found": true, "path": [2, 1, 2], "length": 4, "arcs": 2})"},
         {{"floyd", path3, "3", "1"}, R"({"found": false, "message": "No path found between vertex 3 and vertex 1"})"},
         {{"floyd", path3, "0", "2"}, R"({"found": false, "message": "No path found between vertex 0 and vertex 2"})"},
         {{"floyd", path3, "1", "99999999999"},
@@ -230,13 +231,13 @@ TEST_F(Tool, AlgorithmAnswers) {
         {{"tree", triangle},
          R"({"graph": {"oriented": 0, "weighted": 1, "vertices": [{"slot": 1, "id": 1, "x": 120, "y": 90, "value": "Paris"}, )"
          R"({"slot": 2, "id": 2, "x": 480, "y": 140, "value": "Lyon"}, {"slot": 3, "id": 3, "x": 300, "y": 380, "value": "Nice"}], )"
-         R"("arcs": [{"from": 1, "to": 2, "weight": 2}, {"from": 2, "to": 3, "weight": 3}]}})"},
+         R"("arcs": [{"from": 1, "to": 2, "weight": 2}, {"from": 2, "to": 3, "weight": 3}]}, "weight": 5, "trees": 1})"},
         {{"closure", path3},
          R"({"graph": {"oriented": 1, "weighted": 0, "vertices": [{"slot": 1, "id": 1, "x": 100, "y": 100, "value": "a"}, )"
          R"({"slot": 2, "id": 2, "x": 200, "y": 150, "value": ""}, {"slot": 3, "id": 3, "x": 300, "y": 200, "value": "c"}], )"
          R"("arcs": [{"from": 1, "to": 2, "weight": 1}, {"from": 2, "to": 3, "weight": 1}, {"from": 1, "to": 3, "weight": 1}]}})"},
-        {{"euler", triangle}, R"({"eulerian": 1})"},
-        {{"euler", path3}, R"({"eulerian": 0})"},
+        {{"euler", triangle}, R"({"eulerian": 1, "kind": "circuit"})"},
+        {{"euler", path3}, R"({"eulerian": 1, "kind": "path"})"},
         {{"degree", triangle, "2"}, R"({"degree": 2})"},
         {{"degree", path3, "3"}, R"({"degree": 0})"},
         {{"degree", triangle, "151"}, R"({"degree": 0})"},

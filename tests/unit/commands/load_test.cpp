@@ -1,5 +1,7 @@
 // Load: the graph and its coordinates file replace the working graph; failures keep the graph and
 // the file it belongs to; the tool-bar buttons follow the loaded graph.
+#include <algorithm>
+
 #include "app/pass.h"
 #include "commands_fixture.h"
 #include "graphlib/tgf_file.h"
@@ -114,13 +116,52 @@ TEST_F(Commands, FailedLoadKeepsTheGraphAndItsFile) {
     EXPECT_TRUE(exists(file("Saved/Mine.tgf")));
 }
 
-TEST_F(Commands, LoadLeavesTheSelectionAndTheOverlaysAlone) {
+TEST_F(Commands, LoadForgetsTheSelectionAndTheGroupAndLeavesTheTreeShown) {
     Chosen_File = write("Saved/Triangle.tgf", TRIANGLE);
     Selected_Vertex = 2;
+    Selection[1] = 3;
+    Selection_Count = 1;
     Kruskal_Shown = 1;
     run_command(CMD_LOAD);
-    EXPECT_EQ(Selected_Vertex, 2);
+    EXPECT_EQ(Selected_Vertex, 0);
+    EXPECT_EQ(Selection_Count, 0);
     EXPECT_EQ(Kruskal_Shown, 1);
+}
+
+// A path shown over the old graph named its vertices: Load, Import and New hide it without a word,
+// and the text view shows the new graph, whatever the old one's path ends were.
+TEST_F(Commands, ANewGraphHidesThePathQuietlyAndTheTextViewFollowsIt) {
+    write("Saved/Triangle.tgf.Coord", ";/Coords\r\n0 1\r\n100 110\r\n200 210\r\n300 310\r\n");
+    const std::string triangle = write("Saved/Triangle.tgf", TRIANGLE);
+    const std::string dot = write("Saved/Pair.dot", "graph { 1 -- 2 }\n");
+    struct Case {
+        const char* name;
+        int32_t command;
+        std::string file;
+        int32_t vertices;
+    } cases[] = {{"load", CMD_LOAD, triangle, 3}, {"import", CMD_LOAD, dot, 2}, {"new", CMD_NEW, "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_graph(*build_graph(9, {{8, 9, 5}}, 0, 1));
+        Floyd_From = 8;
+        Floyd_To = 9;
+        run_command(CMD_TOGGLE_FLOYD);
+        run_pass();
+        ASSERT_EQ(Floyd_Shown, 1);
+        headless_clear_log();
+        Chosen_File = c.file;
+        File_Unsaved = 0;
+        Pending_Command = c.command;
+        for (int pass = 0; pass < 3; ++pass) run_pass();
+        for (const HeadlessRecord& message : records("message")) EXPECT_NE(message.Name, "Floyd Algorithm") << message.Value;
+        EXPECT_EQ(Floyd_Shown, 0);
+        EXPECT_EQ(attribute("Display_act", "TITLE"), "Show");
+        EXPECT_EQ(attribute("PathNumbers", "TITLE"), "");
+        EXPECT_EQ(Work_Graph.Nb_Vertices, c.vertices);
+        const std::string shown = view_text();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '#'), 1) << shown;
+        EXPECT_EQ(shown.find("9"), std::string::npos) << shown;
+    }
 }
 
 TEST_F(Commands, TheTitleNamesTheGraphsFileAndItsUnsavedMark) {

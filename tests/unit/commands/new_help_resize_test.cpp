@@ -33,7 +33,7 @@ TEST_F(Commands, NewEmptiesTheGraphButKeepsItsKindAndItsPlaces) {
     EXPECT_EQ(Work_Graph.Oriented, 1);
     EXPECT_EQ(Work_Graph.Weighted, 1);
     EXPECT_EQ(Selected_Vertex, 0);
-    EXPECT_EQ(Selection_Count, 1);
+    EXPECT_EQ(Selection_Count, 0);
     EXPECT_EQ(Kruskal_Shown, 1);
     EXPECT_EQ(Current_File, "");
     EXPECT_EQ(File_Unsaved, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "graphlib/floyd.h"
@@ -31,35 +32,6 @@ TEST(Floyd, TiesKeepThePathFoundFirst) {
     auto g = build_graph(4, {{1, 2}, {2, 4}, {1, 3}, {3, 4}}, 1);
     CALC_FLOYD(*g);
     EXPECT_EQ(g->Vertices[4].Floyd_Pred[1], 2);
-}
-
-TEST(Floyd, PathsCostingTwoHundredOrMoreAreNoPaths) {
-    auto g = build_graph(3, {{1, 2, 150}, {2, 3, 60}}, 0, 1);
-    CALC_FLOYD(*g);
-    EXPECT_EQ(g->Vertices[3].Floyd_Pred[1], 0);
-    EXPECT_EQ(SHORTESTPATH_FLOYD(*g, g->Vertices[1], g->Vertices[3], 0), 0);
-
-    auto direct = build_graph(3, {{1, 3, 250}}, 0, 1);
-    CALC_FLOYD(*direct);
-    EXPECT_EQ(walk(*direct, 1, 3), (std::vector<int32_t>{1}));
-}
-
-TEST(Floyd, SelfPaths) {
-    // Non-oriented: an edge below 100 gives a path out and back.
-    auto edge = build_graph(2, {{1, 2, 99}}, 0, 1);
-    CALC_FLOYD(*edge);
-    EXPECT_EQ(walk(*edge, 1, 1), (std::vector<int32_t>{2, 1}));
-    auto heavy = build_graph(2, {{1, 2, 100}}, 0, 1);
-    CALC_FLOYD(*heavy);
-    EXPECT_TRUE(walk(*heavy, 1, 1).empty());
-    // A loop of any weight.
-    auto loop = build_graph(1, {{1, 1, 500}}, 0, 1);
-    CALC_FLOYD(*loop);
-    EXPECT_EQ(walk(*loop, 1, 1), (std::vector<int32_t>{1}));
-    // An oriented cycle: the whole cycle, one step per vertex.
-    auto cycle = build_graph(3, {{1, 2}, {2, 3}, {3, 1}}, 1, 1);
-    CALC_FLOYD(*cycle);
-    EXPECT_EQ(walk(*cycle, 1, 1), (std::vector<int32_t>{3, 2, 1}));
 }
 
 TEST(Floyd, NoArcsMeansNoPredecessorsAndTheTableIsNotKeptInStep) {
@@ -96,11 +68,64 @@ TEST(FloydWalk, EndsOnAnyTable) {
     EXPECT_EQ(SHORTESTPATH_FLOYD(*g, g->Vertices[1], g->Vertices[2], 1), 0);
 }
 
-TEST(Floyd, NegativeCyclesTerminateAndLargeWeightsDoNotOverflow) {
-    auto negative = build_graph(3, {{1, 2, -5}, {2, 3, -5}, {3, 1, -5}}, 1, 1);
-    CALC_FLOYD(*negative);
-    EXPECT_GT(walk(*negative, 1, 3).size(), 0u);
-    auto large = build_graph(3, {{1, 2, 2147483647}, {2, 3, 2147483647}}, 1, 1);
-    CALC_FLOYD(*large);
-    EXPECT_EQ(large->Vertices[3].Floyd_Pred[1], 0);
+// The shortest path as the editor and the tool report it, against answers worked by hand: any cost
+// counts, a walk follows the arcs in their direction, a negative cycle on the way leaves no shortest
+// path (one negative edge is such a cycle when unoriented), and one elsewhere does not matter.
+TEST(FloydPath, HandWorkedCases) {
+    const PathKind FOUND = PathKind::FOUND, NONE = PathKind::NO_PATH, NEGATIVE = PathKind::NEGATIVE_CYCLE;
+    struct Case {
+        const char* name;
+        int32_t vertices;
+        std::initializer_list<ArcPlan> arcs;
+        int32_t oriented;
+        int32_t from, to;
+        PathKind kind;
+        std::vector<int32_t> path;  // from first
+        int64_t length;
+    } cases[] = {
+        {"kilometres: 150 then 60", 3, {{1, 2, 150}, {2, 3, 60}}, 0, 1, 3, FOUND, {1, 2, 3}, 210},
+        {"a heavy arc alone", 3, {{1, 2, 250}, {2, 3, 10}}, 0, 1, 2, FOUND, {1, 2}, 250},
+        {"the cheaper of a direct arc and a detour", 3, {{1, 3, 300}, {1, 2, 100}, {2, 3, 100}}, 0, 1, 3, FOUND, {1, 2, 3}, 200},
+        {"no arc from the start", 3, {{2, 3, -5}}, 1, 1, 3, NONE, {}, 0},
+        {"against an arc's direction", 3, {{1, 2, 1}, {3, 2, 1}}, 1, 1, 3, NONE, {}, 0},
+        {"negative arcs without a negative cycle", 3, {{1, 2, -5}, {2, 3, 4}}, 1, 1, 3, FOUND, {1, 2, 3}, -1},
+        {"an unoriented negative edge on the way", 3, {{1, 2, -1}, {2, 3, 5}}, 0, 1, 3, NEGATIVE, {}, 0},
+        {"a negative cycle between the ends", 5, {{1, 2, 1}, {2, 3, -3}, {3, 4, 1}, {4, 2, 1}, {4, 5, 1}}, 1, 1, 5, NEGATIVE, {}, 0},
+        {"a negative cycle out of the way", 4, {{1, 2, 1}, {3, 4, -1}, {4, 3, -1}}, 1, 1, 2, FOUND, {1, 2}, 1},
+        {"a negative cycle reached but leading nowhere", 3, {{1, 2, 1}, {1, 3, 1}, {3, 3, -2}}, 1, 1, 2, FOUND, {1, 2}, 1},
+        {"a zero cycle costs nothing", 3, {{1, 2, 0}, {2, 1, 0}, {2, 3, 7}}, 1, 1, 3, FOUND, {1, 2, 3}, 7},
+        {"out and back along a heavy edge", 2, {{1, 2, 150}}, 0, 1, 1, FOUND, {1, 2, 1}, 300},
+        {"a loop of any weight", 1, {{1, 1, 500}}, 0, 1, 1, FOUND, {1, 1}, 500},
+        {"round an oriented cycle", 3, {{1, 2, 90}, {2, 3, 90}, {3, 1, 90}}, 1, 1, 1, FOUND, {1, 2, 3, 1}, 270},
+        {"no closed walk", 2, {{1, 2, 1}}, 1, 1, 1, NONE, {}, 0},
+        {"a negative loop at the end", 2, {{1, 2, 1}, {2, 2, -1}}, 1, 1, 2, NEGATIVE, {}, 0},
+        {"the largest weights add up", 3, {{1, 2, 2147483647}, {2, 3, 2147483647}}, 1, 1, 3, FOUND, {1, 2, 3}, 4294967294},
+        {"the smallest weights add up", 3, {{1, 2, -2147483647 - 1}, {2, 3, -2147483647 - 1}}, 1, 1, 3, FOUND, {1, 2, 3}, -4294967296},
+        {"an end that names no vertex", 2, {{1, 2, 1}}, 0, 1, 3, NONE, {}, 0},
+    };
+    auto distances = std::make_unique<FloydDistances>();
+    for (const Case& c : cases) {
+        auto g = build_graph(c.vertices, c.arcs, c.oriented, 1);
+        CALC_FLOYD(*g, *distances);
+        const FloydPath path = FLOYD_PATH(*g, *distances, c.from, c.to);
+        EXPECT_EQ(path.Kind, c.kind) << c.name;
+        std::vector<int32_t> walked;
+        if (path.Kind == PathKind::FOUND) {
+            for (int32_t s = path.Count - 1; s >= 0; --s) walked.push_back(path.Steps[s]);
+            walked.push_back(c.to);
+        }
+        EXPECT_EQ(walked, c.path) << c.name;
+        EXPECT_EQ(path.Length, c.length) << c.name;
+        EXPECT_EQ(path.Count, c.path.empty() ? 0 : static_cast<int32_t>(c.path.size()) - 1) << c.name;
+    }
+}
+
+TEST(FloydPath, MessagesSayWhyThereIsNoPath) {
+    FloydPath path;
+    EXPECT_EQ(FLOYD_PATH_MESSAGE(path, 1, 3), "No path found between vertex 1 and vertex 3");
+    path.Kind = PathKind::NEGATIVE_CYCLE;
+    EXPECT_EQ(FLOYD_PATH_MESSAGE(path, 1, 3),
+              "No shortest path between vertex 1 and vertex 3: a cycle of negative total weight lies on the way");
+    path.Kind = PathKind::FOUND;
+    EXPECT_EQ(FLOYD_PATH_MESSAGE(path, 1, 3), "");
 }

@@ -39,6 +39,10 @@ TEST_F(Switches, GraphPanelCountsAndEulerVerdict) {
         {"triangle", build_graph(3, {{1, 2}, {2, 3}, {3, 1}}), {"Nb Vertices :  3", "Nb Arcs :        3", "Is Eulerian :  YES"}},
         {"path", build_graph(4, {{1, 2}, {2, 3}, {3, 4}}), {"Nb Vertices :  4", "Nb Arcs :        3", "Is Eulerian :  YES"}},
         {"star", build_graph(4, {{1, 2}, {1, 3}, {1, 4}}), {"Nb Vertices :  4", "Nb Arcs :        3", "Is Eulerian :  NO"}},
+        {"oriented triangle", build_graph(3, {{1, 2}, {2, 3}, {3, 1}}, 1),
+         {"Nb Vertices :  3", "Nb Arcs :        3", "Is Eulerian :  YES"}},
+        {"two triangles", build_graph(6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}),
+         {"Nb Vertices :  6", "Nb Arcs :        6", "Is Eulerian :  NO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +65,8 @@ TEST_F(Switches, SelectedVertexPanel) {
     const Case cases[] = {
         {"without a value", 0, 2, "", {"ID :  2", "Value :  ---", "Degree : 1"}},
         {"touching arcs", 0, 1, "hub", {"ID :  1", "Value :  hub", "Degree : 3"}},
-        {"out-degree when oriented", 1, 1, "hub", {"ID :  1", "Value :  hub", "Degree : 2"}},
+        {"both ways when oriented", 1, 1, "hub", {"ID :  1", "Value :  hub", "Degree : 2 out, 1 in"}},
+        {"none leaving", 1, 2, "", {"ID :  2", "Value :  ---", "Degree : 0 out, 1 in"}},
         {"a long value with quotes and commas", 0, 4, "say \"hi\", then, \"bye\"",
          {"ID :  4", "Value :  say \"hi\", then, \"bye\"", "Degree : 1"}},
         {"a value that reads like attributes", 0, 3, "x\", 2=\"y", {"ID :  3", "Value :  x\", 2=\"y", "Degree : 1"}},
