@@ -5,7 +5,9 @@
 #include "app/pass.h"
 #include "commands_fixture.h"
 #include "graphlib/tgf_file.h"
+#include "render/frame.h"
 #include "ui/window_title.h"
+#include "view/view.h"
 
 namespace {
 
@@ -126,6 +128,44 @@ TEST_F(Commands, LoadForgetsTheSelectionAndTheGroupAndLeavesTheTreeShown) {
     EXPECT_EQ(Selected_Vertex, 0);
     EXPECT_EQ(Selection_Count, 0);
     EXPECT_EQ(Kruskal_Shown, 1);
+}
+
+// A graph is shown at the actual size, unless a vertex or one of its labels would be cut by the
+// canvas's edge (622 x 484, radius 8: a number starts 26 pixels above its vertex); then it is fitted,
+// and every label shows.
+TEST_F(Commands, ALoadedGraphIsFittedWhenALabelWouldBeCut) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* coordinates;
+        bool fitted;
+    } cases[] = {
+        {"well inside", "1\r\n2\r\n#\r\n", "100 100\r\n500 400\r\n", false},
+        {"a number above the top", "1\r\n2\r\n#\r\n", "100 20\r\n500 400\r\n", true},
+        {"against the left edge", "1\r\n2\r\n#\r\n", "0 100\r\n500 400\r\n", true},
+        {"a value below the bottom", "1 town\r\n2\r\n#\r\n", "100 470\r\n500 100\r\n", true},
+        {"a long value past the right edge", "1 Villefranche\r\n2\r\n#\r\n", "580 200\r\n100 100\r\n", true},
+        {"outside altogether", "1\r\n2\r\n#\r\n", "900 100\r\n100 100\r\n", true},
+    };
+    Show_Vertices_Value = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chosen_File = write("Saved/Edge.tgf", c.text);
+        write("Saved/Edge.tgf.Coord", std::string(";/Coords\r\n0 0\r\n") + c.coordinates);
+        Canvas_View = View{};
+        run_command(CMD_LOAD);
+        const bool identity = Canvas_View.Scale == 1.0 && Canvas_View.Offset_X == 0.0 && Canvas_View.Offset_Y == 0.0;
+        EXPECT_EQ(!identity, c.fitted);
+        for (int32_t i = 1; i <= Work_Graph.Nb_Vertices; ++i) {
+            const Vertex& v = Work_Graph.Vertices[i];
+            const CanvasPoint at = graph_to_canvas(Canvas_View, v.X, v.Y);
+            const double half = 6.0 * static_cast<double>(v.Value.size());
+            EXPECT_GE(at.Y - 26, 0) << i;
+            EXPECT_LE(at.Y + 23, Canvas_Height) << i;
+            EXPECT_GE(at.X - std::max(8.0, half), 0) << i;
+            EXPECT_LE(at.X + std::max(22.0, half), Canvas_Width) << i;
+        }
+    }
 }
 
 // A path shown over the old graph named its vertices: Load, Import and New hide it without a word,

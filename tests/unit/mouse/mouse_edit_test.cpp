@@ -112,6 +112,28 @@ TEST_P(MouseEditAtView, LeftPressGrabsTheLowerSlotAndItJumpsToThePointer) {
     EXPECT_EQ(Selected_Vertex, 1);
 }
 
+TEST_P(MouseEditAtView, TheGrabbedVertexStaysGrabbedOverALowerOne) {
+    add_vertex(100, 100);
+    add_vertex(300, 100);
+    pointer(300, 100, 1, 1);
+    pass();
+    ASSERT_EQ(Selected_Vertex, 2);
+    for (const int32_t x : {250, 200, 150, 101, 60}) {  // across vertex 1 and beyond
+        pointer(x, 100, 1, 1);
+        pass();
+        EXPECT_EQ(Selected_Vertex, 2) << x;
+        EXPECT_EQ(Work_Graph.Vertices[2].X, x);
+        EXPECT_EQ(Work_Graph.Vertices[1].X, 100);
+    }
+    pointer(60, 100, 1, 0);
+    pass();
+    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(Selected_Vertex, 2);
+    pointer(100, 100, 1, 1);  // a new press takes what it lands on
+    pass();
+    EXPECT_EQ(Selected_Vertex, 1);
+}
+
 TEST_P(MouseEditAtView, BandSelectsStrictlyInsideAndTheGroupMovesTogether) {
     add_vertex(150, 100);  // inside
     add_vertex(200, 150);  // inside

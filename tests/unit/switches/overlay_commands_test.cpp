@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/pass.h"
 #include "graphlib/closure.h"
 #include "graphlib/kruskal.h"
@@ -227,6 +231,131 @@ TEST_F(Overlays, EndsThatNameNoVertexAreReportedOnceAndThePathGoesOff) {
         EXPECT_EQ(attribute("Display_act", "TITLE"), "Show");
         EXPECT_EQ(attribute("V1_act", "ACTIVE"), "YES");
         EXPECT_EQ(Pending_Command, CMD_NONE);
+    }
+}
+
+// The messages of one title, in order.
+std::vector<std::string> messages(const std::string& title) {
+    std::vector<std::string> texts;
+    for (const HeadlessRecord& record : headless_log())
+        if (record.Kind == "message" && record.Name == title) texts.push_back(record.Value);
+    return texts;
+}
+
+TEST_F(Overlays, ThePathIsShownWhateverItCostsWithItsLength) {
+    // Road distances: the path 1-2-3 costs 210, which is no reason to say there is none.
+    auto graph = build_graph(3, {{1, 2, 150}, {2, 3, 60}}, 0, 1);
+    Work_Graph = *graph;
+    set_ends("1", "3");
+    headless_click("Display_act");
+    for (int pass = 0; pass < 3; ++pass) run_pass();
+    EXPECT_EQ(count_records("message"), 0u);
+    EXPECT_EQ(Floyd_Shown, 1);
+    EXPECT_EQ(attribute("PathNumbers", "TITLE"), "Length : 210 (2 arcs)");
+
+    Work_Graph.Arcs[2].Weight = 1000;  // the numbers follow the graph
+    run_pass();
+    EXPECT_EQ(attribute("PathNumbers", "TITLE"), "Length : 1150 (2 arcs)");
+    ADDARCTOGRAPH(Work_Graph, 1, 3, 7);
+    run_pass();
+    EXPECT_EQ(attribute("PathNumbers", "TITLE"), "Length : 7 (1 arc)");
+
+    headless_click("Display_act");
+    run_pass();
+    EXPECT_EQ(Floyd_Shown, 0);
+    EXPECT_EQ(attribute("PathNumbers", "TITLE"), "");
+}
+
+TEST_F(Overlays, ANegativeCycleOnTheWayIsReportedAndThePathGoesOff) {
+    // Unoriented, the edge of weight -1 is a cycle of its own, there and back.
+    auto graph = build_graph(3, {{1, 2, -1}, {2, 3, 5}}, 0, 1);
+    Work_Graph = *graph;
+    set_ends("1", "3");
+    headless_click("Display_act");
+    for (int pass = 0; pass < 3; ++pass) run_pass();
+    EXPECT_EQ(messages("Floyd Algorithm"),
+              std::vector<std::string>{
+                  "No shortest path between vertex 1 and vertex 3: a cycle of negative total weight lies on the way"});
+    EXPECT_EQ(Floyd_Shown, 0);
+    EXPECT_EQ(attribute("PathNumbers", "TITLE"), "");
+}
+
+TEST_F(Overlays, TheTreeShowsItsWeightAndItsNumberOfTrees) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<Graph> graph;
+        const char* weight;
+        const char* trees;
+    };
+    Case cases[] = {
+        {"the square", build_graph(4, {{1, 2, 60}, {2, 3, 70}, {3, 4, 80}, {1, 4, 90}}, 0, 1), "Total weight : 210", ""},
+        {"two pieces", build_graph(4, {{1, 2, 4}, {3, 4, 2}}, 0, 1), "Total weight : 6", "2 trees"},
+        {"a negative weight", build_graph(3, {{1, 2, -5}, {2, 3, 3}, {1, 3, 1}}, 0, 1), "Total weight : -4", ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Work_Graph = *c.graph;
+        headless_click("Kruskal_act");
+        run_pass();
+        EXPECT_EQ(attribute("TreeWeight", "TITLE"), c.weight);
+        EXPECT_EQ(attribute("TreeCount", "TITLE"), c.trees);
+        headless_click("Kruskal_act");
+        run_pass();
+        EXPECT_EQ(attribute("TreeWeight", "TITLE"), "");
+        EXPECT_EQ(attribute("TreeCount", "TITLE"), "");
+    }
+}
+
+TEST_F(Overlays, AClosureBeyondTheArcSlotsIsReportedOnce) {
+    auto chain = build_graph(120, {});
+    for (int32_t v = 1; v < 120; ++v) ADDARCTOGRAPH(*chain, v, v + 1, 1);
+    Work_Graph = *chain;
+    headless_click("TransitiveClosure_act");
+    for (int pass = 0; pass < 3; ++pass) run_pass();
+    Work_Graph.Vertices[5].X += 40;  // a drag redraws the closure, with nothing new to say
+    for (int pass = 0; pass < 3; ++pass) run_pass();
+    EXPECT_EQ(messages("Transitive Closure"),
+              std::vector<std::string>{"The closure needs 237 arcs; only 200 fit: 37 pairs are not shown."});
+    EXPECT_EQ(Closure_Graph.Nb_Arcs, 200);
+
+    // Switched off and on again, it is said again.
+    headless_clear_log();
+    headless_click("TransitiveClosure_act");
+    run_pass();
+    headless_click("TransitiveClosure_act");
+    run_pass();
+    EXPECT_EQ(messages("Transitive Closure").size(), 1u);
+}
+
+TEST_F(Overlays, KeepClosureThatAddsNothingSaysWhyAndKeepsTheGraph) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<Graph> graph;
+        const char* text;
+    };
+    auto full = build_graph(21, {});
+    for (int32_t a = 1; a <= 21 && full->Nb_Arcs < MAX_ARC; ++a)
+        for (int32_t b = a + 1; b <= 21 && full->Nb_Arcs < MAX_ARC; ++b) ADDARCTOGRAPH(*full, a, b, 1);
+    Case cases[] = {
+        {"a triangle", build_graph(3, {{1, 2}, {2, 3}, {3, 1}}),
+         "The closure adds no arc: every two vertices joined by a path of two arcs are already joined by an arc."},
+        {"no room", std::move(full), "The closure adds no arc: the graph already holds 200 arcs."},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Work_Graph = *c.graph;
+        File_Unsaved = 0;
+        headless_click("TransitiveClosure_act");
+        run_pass();
+        headless_clear_log();
+        headless_click("KClosure_act");
+        run_pass();
+        EXPECT_EQ(messages("Transitive Closure"), std::vector<std::string>{c.text});
+        EXPECT_EQ(File_Unsaved, 0);
+        EXPECT_EQ(Work_Graph.Nb_Arcs, c.graph->Nb_Arcs);
+        EXPECT_EQ(Pending_Command, CMD_NONE);
+        headless_click("TransitiveClosure_act");
+        run_pass();
     }
 }
 
