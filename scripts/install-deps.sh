@@ -16,6 +16,8 @@ packages=(
   # automatic layout and the DOT format (Graphviz's libraries), GraphML (pugixml); the tests check
   # our files with Graphviz's own programs and NetworkX
   libgraphviz-dev graphviz libpugixml-dev python3-networkx python3-pydot
+  # the algorithm player: the Boost Graph Library (headers; its algorithms used here need no library)
+  libboost-graph-dev
   # the font image generator
   libfreetype-dev fonts-dejavu-core
   # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots

@@ -105,6 +105,7 @@ int dispatch(const std::string& command, const Operands& operands) {
     if (command == "raster") return run_raster(operands);
     if (command == "rearrange") return run_rearrange(operands);
     if (command == "layout") return run_layout(operands);
+    if (command == "run") return run_run(operands);
     return report_error("unknown command \"" + command + "\" (see --help)");
 }
 
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
             continue;
         }
         // render and layout read their own
-        const bool render_option = !words.empty() && (words.front() == "render" || words.front() == "layout");
+        const bool render_option =
+            !words.empty() && (words.front() == "render" || words.front() == "layout" || words.front() == "run");
         const bool raster_option = !words.empty() && (words.front() == "raster" || words.front() == "rearrange");
         if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && !render_option && !raster_option)
             return report_error("unknown option " + arg + " (see --help)");

@@ -1,0 +1,20 @@
+// The algorithms of the player, one file each. Each is called with vertices already checked (From
+// and To are vertices of the graph where the catalog requires them, 0 where not given) and fills
+// the run: steps, result, sentence, or Error when it refuses.
+#pragma once
+
+#include "algorithms/run.h"
+
+void RUN_BFS(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_DFS(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_DIJKSTRA(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_BELLMAN_FORD(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_PRIM(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_KRUSKAL(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_COMPONENTS(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_STRONG_COMPONENTS(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_TOPOLOGICAL(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_BIPARTITE(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_EULER_TRAIL(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_CUT_VERTICES(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_ECCENTRICITY(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
