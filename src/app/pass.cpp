@@ -14,6 +14,7 @@
 #include "ui/overlay_reports.h"
 #include "ui/overlays.h"
 #include "ui/panels.h"
+#include "ui/player.h"
 #include "ui/window_title.h"
 #include "ui/windows.h"
 
@@ -102,6 +103,7 @@ void automatic_refresh_step() {
 
 void run_pass_steps() {
     // Decided before anything is drawn: a change made during this pass shows in the next one.
+    PLAYER_FOLLOW_GRAPH();
     const uint64_t picture = picture_digest();
     const bool exposed = tk_canvas_exposed(Canvas);
     Canvas_Drawing = exposed || picture != Drawn_Picture;
@@ -117,6 +119,7 @@ void run_pass_steps() {
     covering_tree_step();                                                            // 10
     closure_step();                                                                  // 11
     shortest_path_step();                                                            // 12
+    PLAYER_STEP();
     DRAGANDDROP_GL(Work_Graph);                                                      // 13
     DRAG_STEP();                                                                     // 14
     CREATION_LOCK_STEP();                                                            // 15

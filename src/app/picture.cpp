@@ -6,6 +6,7 @@
 
 #include "app/state.h"
 #include "render/frame.h"
+#include "ui/player.h"
 
 namespace {
 
@@ -121,5 +122,7 @@ uint64_t picture_digest() {
     add_graph(digest);
     add_overlays(digest);
     add_editing_marks(digest);
+    const uint64_t player = player_picture_key();
+    digest.add_word(player);
     return digest.Value | 1;
 }

@@ -26,7 +26,7 @@ enum class ShapeKind : uint8_t {
 
 // Which drawing a shape belongs to; the SVG picture groups shapes by it. The first four follow the
 // arc styles' numbers (render_graph.h).
-enum class ShapeLayer : uint8_t { GRAPH, BLUE, TREE, CLOSURE, PATH, BAND, GUIDE };
+enum class ShapeLayer : uint8_t { GRAPH, BLUE, TREE, CLOSURE, PATH, BAND, GUIDE, MARKS, LEGEND };
 
 struct ShapeStyle {
     Rgba Colour;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const LAYER_NAMES[] = {"graph", "blue", "tree", "closure", "path", "band", "guide"};
+const char* const LAYER_NAMES[] = {"graph", "blue", "tree", "closure", "path", "band", "guide", "marks", "legend"};
 
 // Each glyph set's advance in pixels (render/font.h), and the font size and baseline (below the top
 // of the glyph cell) that fit its 12.8- or 16-pixel cells: four fifths of the cell.

@@ -132,6 +132,14 @@ void headless_click(std::string_view action) {
 
 void headless_close_box(Widget dialog) { deliver_close(dialog); }
 
+void headless_select(Widget widget, int32_t item) {
+    if (!widget_exists(widget)) return;
+    store_attribute(widget, "VALUE", std::to_string(item));
+    deliver_action(widget);
+}
+
+void headless_frame_key(Widget frame, int32_t key) { deliver_key(frame, key, 1); }
+
 void headless_canvas_button(Widget canvas, char button, int32_t pressed, int32_t x, int32_t y,
                             const std::string& status) {
     deliver_button(canvas, button, pressed, x, y, status);

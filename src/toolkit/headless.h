@@ -47,6 +47,10 @@ void headless_post(std::function<void()> event);
 // User actions delivered at once, as the toolkit would deliver them.
 void headless_click(std::string_view action);  // the widget created with this action name
 void headless_close_box(Widget dialog);
+// The user picks item (from 1) of a list or a choice: its VALUE becomes that number and its action runs.
+void headless_select(Widget widget, int32_t item);
+// A key pressed inside a frame that takes keys (KEYPRESS_CB).
+void headless_frame_key(Widget frame, int32_t key);
 void headless_canvas_button(Widget canvas, char button, int32_t pressed, int32_t x, int32_t y,
                             const std::string& status);
 void headless_canvas_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);

@@ -87,6 +87,7 @@ Widget tk_button(std::string_view title, std::string_view action) { return add_t
 Widget tk_toggle(std::string_view title, std::string_view action) { return add_titled(WidgetKind::Toggle, title, action); }
 Widget tk_radio(Widget child) { return add_widget(WidgetKind::Radio, "", {child}); }
 Widget tk_list(std::string_view action) { return add_widget(WidgetKind::List, action, {}); }
+Widget tk_choice(std::string_view action) { return add_widget(WidgetKind::Choice, action, {}); }
 Widget tk_text(std::string_view action) { return add_widget(WidgetKind::Text, action, {}); }
 Widget tk_multiline(std::string_view action) { return add_widget(WidgetKind::MultiLine, action, {}); }
 Widget tk_label(std::string_view title) { return add_titled(WidgetKind::Label, title, ""); }
@@ -169,8 +170,8 @@ void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& stat
     if (c && c->Motion) c->Motion(x, y, status);
 }
 
-void deliver_key(Widget canvas, int32_t key, int32_t press) {
-    const Callbacks* c = canvas_callbacks(canvas, "KEYPRESS_CB");
+void deliver_key(Widget widget, int32_t key, int32_t press) {
+    const Callbacks* c = canvas_callbacks(widget, "KEYPRESS_CB");
     if (c && c->Key) c->Key(key, press);
 }
 

@@ -10,7 +10,7 @@
 #include "toolkit/toolkit.h"
 
 enum class WidgetKind {
-    Canvas, Button, Toggle, Radio, List, Text, MultiLine, Label, Fill, Separator,
+    Canvas, Button, Toggle, Radio, List, Choice, Text, MultiLine, Label, Fill, Separator,
     HBox, VBox, Frame, Dialog, Item, Submenu, Menu
 };
 
@@ -49,7 +49,7 @@ void deliver_close(Widget dialog);   // the dialog's close box was used
 void deliver_button(Widget canvas, char button, int32_t pressed, int32_t x, int32_t y,
                     const std::string& status);
 void deliver_motion(Widget canvas, int32_t x, int32_t y, const std::string& status);
-void deliver_key(Widget canvas, int32_t key, int32_t press);
+void deliver_key(Widget widget, int32_t key, int32_t press);  // a canvas, or a frame's keys (KEYPRESS_CB)
 void deliver_resize(Widget canvas, int32_t width, int32_t height);
 void deliver_expose(Widget canvas);
 void deliver_edit(Widget text);  // the user changed the text of a text field

@@ -46,6 +46,16 @@ void tk_set_attribute(Widget widget, std::string_view name, std::string_view val
         tk_set_attribute(widget, "VALUE", text);
         return;
     }
+    if (key == "REMOVEITEM" && upper(value) == "ALL") {
+        // The items go with their stored values, so nothing brings them back.
+        auto& attributes = widget_record(widget).Attributes;
+        std::erase_if(attributes, [](const Attribute& a) {
+            return !a.Name.empty() && a.Name.find_first_not_of("0123456789") == std::string::npos;
+        });
+        store_attribute(widget, "VALUE", "0");
+        backend_attribute_set(widget, key, "ALL");
+        return;
+    }
     if (key == "VALUE" && widget_record(widget).Kind == WidgetKind::Text) {
         // A field of NC characters holds no more, as the native one does.
         const std::string* limit = stored_attribute(widget, "NC");

@@ -22,6 +22,14 @@ using Widget = int32_t;
 constexpr int32_t TK_LEFT = -100001;    // against the left (or top) edge of the screen
 constexpr int32_t TK_CENTER = -100002;  // centred on the screen
 
+// Key codes the key callbacks receive besides characters (space 32, Tab 9, Return 13, Escape 27).
+constexpr int32_t TK_KEY_LEFT = 0x10001;
+constexpr int32_t TK_KEY_RIGHT = 0x10002;
+constexpr int32_t TK_KEY_UP = 0x10003;
+constexpr int32_t TK_KEY_DOWN = 0x10004;
+constexpr int32_t TK_KEY_HOME = 0x10005;
+constexpr int32_t TK_KEY_END = 0x10006;
+
 // Keys for tk_key_held, by keyboard scan code.
 constexpr int32_t KEY_F5 = 63;
 constexpr int32_t KEY_F6 = 64;
@@ -62,10 +70,15 @@ Widget tk_gl_canvas();
 Widget tk_button(std::string_view title, std::string_view action);
 Widget tk_toggle(std::string_view title, std::string_view action);
 Widget tk_radio(Widget child);  // the toggles inside child form one group
+// A list of items "1", "2", ...; VALUE is the selected item's number ("0": none), set by the program
+// or the user, whose choice runs the list's action. "REMOVEITEM=ALL" empties it.
 Widget tk_list(std::string_view action);
+// A drop-down choice of items "1", "2", ...; VALUE is the chosen item's number; the user's choice runs
+// its action.
+Widget tk_choice(std::string_view action);
 Widget tk_text(std::string_view action);       // one line
 Widget tk_multiline(std::string_view action);  // many lines
-Widget tk_label(std::string_view title);
+Widget tk_label(std::string_view title);  // WRAP=YES with SIZE: long titles run onto more lines
 Widget tk_fill();
 Widget tk_separator();
 Widget tk_hbox(std::initializer_list<Widget> children);
@@ -79,6 +92,9 @@ Widget tk_menu(std::initializer_list<Widget> entries);
 // A menu item's SHORTCUT attribute names its keys ("Ctrl+Z", "Del", "F1"; several separated by ";"),
 // the first shown beside its title. Each runs the item's action, except while a text field has the
 // keyboard, which keeps its own editing keys (Ctrl+Z, Ctrl+Y, Delete, ...).
+//
+// A titled frame with KEYPRESS_CB gets the keys Left, Right, Home, End and space (as TK_KEY_ codes
+// and 32) while the keyboard is inside it, except in its text fields; they then do nothing else.
 //
 // Attributes. tk_set_attributes takes a list such as `TITLE="Non Weighted", IMAGE=NWeighted`;
 // tk_set_attribute takes the value verbatim, so quotes and commas in it arrive unchanged.

@@ -34,11 +34,6 @@ void on_button(Widget canvas, wxGLCanvas* window, wxMouseEvent& event, char butt
     event.Skip();
 }
 
-int32_t key_code(const wxKeyEvent& event) {
-    wxChar unicode = event.GetUnicodeKey();
-    if (unicode != WXK_NONE) return static_cast<int32_t>(unicode);
-    return static_cast<int32_t>(event.GetKeyCode());
-}
 
 // F5 and F6 held down, followed through every key event of the program's windows. Asking the X
 // server for the keyboard's state instead would cost two round trips a pass, most of what the idle
@@ -183,6 +178,14 @@ bool backend_read_attribute(Widget widget, std::string_view name, std::string& v
         case WidgetKind::MultiLine:
             value = from_wx(static_cast<wxTextCtrl*>(window)->GetValue());
             return true;
+        case WidgetKind::List:
+        case WidgetKind::Choice: {
+            auto* items = dynamic_cast<wxControlWithItems*>(window);
+            if (!items) return false;
+            const int selected = items->GetSelection();
+            value = std::to_string(selected == wxNOT_FOUND ? 0 : selected + 1);
+            return true;
+        }
         case WidgetKind::Toggle:
             if (auto* radio = dynamic_cast<wxRadioButton*>(window))
                 value = radio->GetValue() ? "ON" : "OFF";

@@ -36,5 +36,8 @@ std::string attribute_or(Widget widget, std::string_view name, std::string_view 
 // Canvas event wiring (wx_backend.cpp).
 void bind_canvas_events(Widget canvas, wxGLCanvas* window);
 
+// A key event as the key callbacks receive it: the character, or a TK_KEY_ code.
+int32_t key_code(const wxKeyEvent& event);
+
 wxString to_wx(std::string_view text);
 std::string from_wx(const wxString& text);

@@ -164,12 +164,34 @@ wxSizer* with_margin(Widget widget, wxSizer* box) {
     return around;
 }
 
+// Left, Right, Home, End and space while the keyboard is inside the frame (but not in a text field,
+// which keeps its own keys): for the frame's key callback, and for nothing else.
+void take_frame_keys(Widget frame, wxWindow* box) {
+    wxGetTopLevelParent(box)->Bind(wxEVT_CHAR_HOOK, [frame, box](wxKeyEvent& event) {
+        wxWindow* focus = wxWindow::FindFocus();
+        bool inside = false;
+        for (wxWindow* w = focus; w && !inside; w = w->GetParent()) inside = w == box;
+        const int32_t key = key_code(event);
+        const bool taken = key == TK_KEY_LEFT || key == TK_KEY_RIGHT || key == TK_KEY_HOME || key == TK_KEY_END || key == ' ';
+        if (!inside || !taken || event.HasAnyModifiers() || dynamic_cast<wxTextCtrl*>(focus)) {
+            event.Skip();
+            return;
+        }
+        deliver_key(frame, key, 1);
+    });
+}
+
 wxWindow* build_control(Widget widget, wxWindow* parent) {
     const WidgetRecord& record = widget_record(widget);
     wxString title = to_wx(attribute_or(widget, "TITLE", ""));
     switch (record.Kind) {
         case WidgetKind::Label:
             return new wxStaticText(parent, wxID_ANY, title);
+        case WidgetKind::Choice: {
+            auto* choice = new wxChoice(parent, wxID_ANY);
+            choice->Bind(wxEVT_CHOICE, [widget](wxCommandEvent&) { deliver_action(widget); });
+            return choice;
+        }
         case WidgetKind::Button: {
             auto* button = new wxButton(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             button->Bind(wxEVT_BUTTON, [widget](wxCommandEvent&) { deliver_action(widget); });
@@ -194,6 +216,8 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
             auto* list = new wxListBox(parent, wxID_ANY);
             constexpr int ROW_PADDING = 10;  // a GTK list row's padding and focus line around the text
             list->SetMinSize(wxSize(-1, 3 * (list->GetCharHeight() + ROW_PADDING)));
+            // Only the user's choices come as events (the program's own selections send none).
+            list->Bind(wxEVT_LISTBOX, [widget](wxCommandEvent&) { deliver_action(widget); });
             return list;
         }
         case WidgetKind::Text: {
@@ -260,6 +284,7 @@ void build_widget(Widget widget, wxWindow* parent, wxSizer* sizer, int orientati
             }
             auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, to_wx(attribute_or(widget, "TITLE", "")));
             native(widget).Box = box->GetStaticBox();
+            if (stored_attribute(widget, "KEYPRESS_CB")) take_frame_keys(widget, box->GetStaticBox());
             build_children(widget, box->GetStaticBox(), box, wxVERTICAL);
             if (const std::string* size = stored_attribute(widget, "SIZE"))
                 box->SetMinSize(to_pixels(parent, read_size(*size)));
@@ -446,6 +471,9 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
     } else if (name == "TITLE") {
         if (kind == WidgetKind::Button || kind == WidgetKind::Toggle || kind == WidgetKind::Label) {
             window->SetLabel(to_wx(value));
+            // A wrapped label keeps the width it was given and takes the lines it needs.
+            if (kind == WidgetKind::Label && attribute_or(widget, "WRAP", "NO") == "YES" && window->GetMinSize().x > 0)
+                static_cast<wxStaticText*>(window)->Wrap(window->GetMinSize().x);
             lay_out_again(window);
         }
     } else if (name == "RESERVE" && kind == WidgetKind::Button) {
@@ -464,6 +492,16 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
         wxBitmap bitmap = bitmap_of(value);
         if (bitmap.IsOk()) button->SetBitmap(bitmap, wxLEFT);
         lay_out_again(window);
+    } else if (name == "VALUE" && (kind == WidgetKind::List || kind == WidgetKind::Choice)) {
+        auto* items = dynamic_cast<wxControlWithItems*>(window);
+        long item = 0;
+        if (!items || !to_wx(value).ToLong(&item)) return;
+        if (item < 1 || item > static_cast<long>(items->GetCount())) {
+            items->SetSelection(wxNOT_FOUND);
+            return;
+        }
+        items->SetSelection(static_cast<int>(item - 1));
+        if (auto* list = dynamic_cast<wxListBox*>(window)) list->EnsureVisible(static_cast<int>(item - 1));
     } else if (name == "VALUE") {
         if (kind == WidgetKind::Text || kind == WidgetKind::MultiLine) {
             static_cast<wxTextCtrl*>(window)->ChangeValue(to_wx(value));
@@ -490,13 +528,31 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
         if (parts.size() == 3 && parts[0].ToLong(&r) && parts[1].ToLong(&g) && parts[2].ToLong(&b))
             window->SetBackgroundColour(wxColour(static_cast<unsigned char>(r), static_cast<unsigned char>(g),
                                                  static_cast<unsigned char>(b)));
-    } else if (kind == WidgetKind::List && !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos) {
-        auto* list = static_cast<wxListBox*>(window);
+    } else if ((kind == WidgetKind::List || kind == WidgetKind::Choice) && !name.empty() &&
+               name.find_first_not_of("0123456789") == std::string_view::npos) {
+        auto* items = dynamic_cast<wxControlWithItems*>(window);
         long item = 0;
-        if (!to_wx(name).ToLong(&item) || item < 1 || item > 10000) return;
-        while (list->GetCount() < static_cast<unsigned>(item)) list->Append(wxEmptyString);
-        list->SetString(static_cast<unsigned>(item - 1), to_wx(value));
+        if (!items || !to_wx(name).ToLong(&item) || item < 1 || item > 10000) return;
+        while (items->GetCount() < static_cast<unsigned>(item)) items->Append(wxEmptyString);
+        items->SetString(static_cast<unsigned>(item - 1), to_wx(value));
+    } else if (name == "REMOVEITEM" && kind == WidgetKind::List) {
+        static_cast<wxListBox*>(window)->Clear();
     }
+}
+
+int32_t key_code(const wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+        case WXK_LEFT: return TK_KEY_LEFT;
+        case WXK_RIGHT: return TK_KEY_RIGHT;
+        case WXK_UP: return TK_KEY_UP;
+        case WXK_DOWN: return TK_KEY_DOWN;
+        case WXK_HOME: return TK_KEY_HOME;
+        case WXK_END: return TK_KEY_END;
+        default: break;
+    }
+    const wxChar unicode = event.GetUnicodeKey();
+    if (unicode != WXK_NONE) return static_cast<int32_t>(unicode);
+    return static_cast<int32_t>(event.GetKeyCode());
 }
 
 wxString to_wx(std::string_view text) {

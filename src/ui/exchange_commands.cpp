@@ -19,6 +19,7 @@
 #include "ui/file_commands.h"
 #include "ui/handlegui.h"
 #include "ui/overlays.h"
+#include "ui/player.h"
 #include "ui/windows.h"
 
 namespace {
@@ -59,6 +60,7 @@ void capture_picture(ShapeList& shapes) {
     if (Closure_Shown == 1) TRANSITIVECLOSURE_GL(Work_Graph);
     if (Floyd_Shown == 1 && FOLLOWED_FLOYD_PATH(Work_Graph, Floyd_From, Floyd_To).Kind == PathKind::FOUND)
         SHORTESTPATH_FLOYD_GL(Work_Graph, Work_Graph.Vertices[Floyd_From], Work_Graph.Vertices[Floyd_To], 0);
+    DRAW_PLAYER_MARKS();
     end_capture(shapes);
     Selected_Vertex = selected;
     Selection_Count = group;

@@ -8,50 +8,20 @@
 #include "graphlib/kruskal.h"
 #include "graphlib/matrices.h"
 #include "render/render_graph.h"
+#include "ui/graph_source.h"
 
 namespace {
 
-// The counts, flags and arcs an overlay was last made from: the overlays depend on nothing else of
-// the graph but the positions and values, which are copied every pass.
-struct Source {
-    bool valid = false;
-    int32_t Nb_Vertices = 0;
-    int32_t Oriented = 0;
-    int32_t Weighted = 0;
-    int32_t Nb_Arcs = 0;
-    Arc Arcs[MAX_ARC + 1];
-};
-
-// Flags compared besides the counts and the arcs.
-enum SourceFlags { ORIENTED = 1, WEIGHTED = 2 };
-
-bool same_source(const Source& last, const Graph& graph, int flags) {
-    if (!last.valid || last.Nb_Vertices != graph.Nb_Vertices || last.Nb_Arcs != graph.Nb_Arcs) return false;
-    if ((flags & ORIENTED) && last.Oriented != graph.Oriented) return false;
-    if ((flags & WEIGHTED) && last.Weighted != graph.Weighted) return false;
-    return std::equal(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1,
-                      [](const Arc& a, const Arc& b) { return a.From == b.From && a.To == b.To && a.Weight == b.Weight; });
-}
-
-void remember_source(Source& last, const Graph& graph) {
-    last.valid = true;
-    last.Nb_Vertices = graph.Nb_Vertices;
-    last.Oriented = graph.Oriented;
-    last.Weighted = graph.Weighted;
-    last.Nb_Arcs = graph.Nb_Arcs;
-    std::copy(graph.Arcs + 1, graph.Arcs + 1 + used_arcs(graph), last.Arcs + 1);
-}
-
-Source Last_Tree_Source;
+GraphSource Last_Tree_Source;
 
 // The closure's added arcs depend on the vertex count, the orientation and the arcs' ends; the record
 // carries the weights too.
-Source Last_Closure_Source;
+GraphSource Last_Closure_Source;
 ClosureArcs Last_Closure_Added;
 
 // The shown path's source and its predecessor table itself: a load or an update replaces the table
 // along with the graph, even when the arcs come back the same.
-Source Last_Floyd_Source;
+GraphSource Last_Floyd_Source;
 int32_t Last_Floyd_Pred[MAX_VERTEX + 1][MAX_VERTEX + 1];
 FloydDistances Last_Floyd_Distances;
 
@@ -65,7 +35,7 @@ bool same_floyd_table(const Graph& graph) {
 }  // namespace
 
 void FOLLOW_FLOYD_TABLE(Graph& graph) {
-    if (same_source(Last_Floyd_Source, graph, ORIENTED | WEIGHTED) && same_floyd_table(graph)) return;
+    if (same_source(Last_Floyd_Source, graph, SOURCE_ORIENTED | SOURCE_WEIGHTED) && same_floyd_table(graph)) return;
     CALC_FLOYD(graph, Last_Floyd_Distances);
     remember_source(Last_Floyd_Source, graph);
     for (int32_t i = 1; i <= used_vertices(graph); ++i)
@@ -94,7 +64,7 @@ void COVERINGTREE_KRUSKAL_GL(Graph& graph) {
 void TRANSITIVECLOSURE_GL(Graph& graph) {
     // Finding the added arcs is the costly half, and so is copying a whole record every pass; both
     // are redone only when the closure's inputs change or a Keep is about to take the record.
-    if (!same_source(Last_Closure_Source, graph, ORIENTED)) {
+    if (!same_source(Last_Closure_Source, graph, SOURCE_ORIENTED)) {
         Closure_Graph = graph;
         CLOSURE_ARCS(graph, Last_Closure_Added);
         ADD_CLOSURE_ARCS(Closure_Graph, Last_Closure_Added);
@@ -122,7 +92,7 @@ int32_t closure_added_arcs() { return Last_Closure_Added.Count; }
 int32_t closure_needed_arcs() { return Last_Closure_Added.Needed; }
 
 void forget_overlay_cache() {
-    Last_Tree_Source.valid = false;
-    Last_Closure_Source.valid = false;
-    Last_Floyd_Source.valid = false;
+    Last_Tree_Source.Valid = false;
+    Last_Closure_Source.Valid = false;
+    Last_Floyd_Source.Valid = false;
 }

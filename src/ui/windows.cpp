@@ -6,6 +6,7 @@
 #include "ui/arrange_commands.h"
 #include "ui/edit_commands.h"
 #include "ui/exchange_commands.h"
+#include "ui/player.h"
 #include "ui/view_commands.h"
 
 Widget Main_Dialog = 0;
@@ -186,7 +187,7 @@ void build_dialogs(Controls& c) {
     Widget left = tk_vbox({tk_hbox({Text_View, beside_text}), c.Graph_Frame, c.Vertex_Frame});
     Main_Dialog = tk_dialog(tk_vbox({c.Tool_Bar, tk_hbox({left, Canvas})}));
 
-    Algorithms_Dialog = tk_dialog(tk_vbox({
+    Widget tools = tk_vbox({
         tk_label(" + PathFinding (Floyd) :"),
         tk_hbox({tk_vbox({tk_label("   From ")}), c.From, tk_vbox({tk_label(" To ")}), c.To, tk_label(" "), c.Floyd}),
         tk_hbox({tk_label("   "), c.Path_Numbers, tk_fill()}),
@@ -195,7 +196,11 @@ void build_dialogs(Controls& c) {
         tk_hbox({tk_label("   "), c.Tree_Weight, c.Tree_Count, tk_fill()}),
         tk_label(" + Transitive Closure :"),
         tk_hbox({tk_fill(), c.Closure, tk_fill(), c.Keep_Closure, tk_fill()}),
-    }));
+        tk_fill(),
+    });
+    // The three tools keep their width; the player takes what the window has beside them.
+    tk_set_attributes(tools, "EXPAND=VERTICAL");
+    Algorithms_Dialog = tk_dialog(tk_hbox({tools, tk_label(" "), build_player_section()}));
 
     // The buttons keep a margin of their own: the frames above have theirs inside their borders.
     Widget settings_buttons = tk_hbox({tk_fill(), c.Settings_OK, c.Settings_Cancel});

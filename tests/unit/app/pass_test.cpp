@@ -187,6 +187,14 @@ TEST_F(Pass, TheCanvasIsDrawnOnceForEachChangeOfItsPictureAndNeverWhenIdle) {
         {"the degree-relative squares", [] { Degree_Relative_Radius = 1; }},
         {"the font rebuilt", [] { Font_Base += 256; }},
         {"the window system lost the picture", [] { headless_canvas_expose(Canvas); }},
+        {"a run of the player",
+         [] {
+             tk_set_attribute(tk_find("PlayerFrom_act"), "VALUE", "1");
+             headless_click("PlayerRun_act");
+         }},
+        {"the player's step forward", [] { headless_click("PlayerForward_act"); }},
+        {"a step chosen in the player's log", [] { headless_select(tk_find("PlayerLog_act"), 1); }},
+        {"the run ended by a change of the graph", [] { ADDARCTOGRAPH(Work_Graph, 2, 4, 1); }},
     };
     auto graph = build_graph(3, {{1, 2}, {2, 3}});
     Work_Graph = *graph;
