@@ -18,3 +18,15 @@ void RUN_BIPARTITE(const Graph& graph, const RunParameters& parameters, Algorith
 void RUN_EULER_TRAIL(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
 void RUN_CUT_VERTICES(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
 void RUN_ECCENTRICITY(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+
+// The hard questions. The long searches (colouring, Hamiltonian, tour, clique, independent set) get
+// a Control that is never null and poll it (search_control.h).
+void RUN_MAX_FLOW(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_MATCHING(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_COLORING(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_HAMILTONIAN(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_TSP(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_CLIQUE(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_INDEPENDENT_SET(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_ISOMORPHISM(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);
+void RUN_PLANARITY(const Graph& graph, const RunParameters& parameters, AlgorithmRun& run);

@@ -1,7 +1,9 @@
 #include "algorithms/catalog.h"
 
 #include "algorithms/algorithms.h"
+#include "algorithms/search_control.h"
 #include "core/number.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ const std::vector<Entry>& entries() {
         {{"euler-trail", "Euler trail", VertexUse::NONE, VertexUse::NONE}, RUN_EULER_TRAIL},
         {{"cut-vertices", "Cut vertices and bridges", VertexUse::NONE, VertexUse::NONE}, RUN_CUT_VERTICES},
         {{"eccentricity", "Eccentricity, radius and centre", VertexUse::NONE, VertexUse::NONE}, RUN_ECCENTRICITY},
+        {{"max-flow", "Maximum flow and minimum cut", VertexUse::REQUIRED, VertexUse::REQUIRED}, RUN_MAX_FLOW},
+        {{"matching", "Maximum matching", VertexUse::NONE, VertexUse::NONE}, RUN_MATCHING},
+        {{"coloring", "Vertex colouring", VertexUse::NONE, VertexUse::NONE, true}, RUN_COLORING},
+        {{"hamiltonian", "Hamiltonian cycle or path", VertexUse::NONE, VertexUse::NONE, true}, RUN_HAMILTONIAN},
+        {{"tsp", "Shortest tour", VertexUse::NONE, VertexUse::NONE, true}, RUN_TSP},
+        {{"clique", "Maximum clique", VertexUse::NONE, VertexUse::NONE, true}, RUN_CLIQUE},
+        {{"independent-set", "Maximum independent set", VertexUse::NONE, VertexUse::NONE, true}, RUN_INDEPENDENT_SET},
+        {{"isomorphism", "Isomorphism", VertexUse::NONE, VertexUse::NONE, false, true}, RUN_ISOMORPHISM},
+        {{"planarity", "Planarity", VertexUse::NONE, VertexUse::NONE}, RUN_PLANARITY},
     };
     return ENTRIES;
 }
@@ -73,6 +84,18 @@ AlgorithmRun RUN_ALGORITHM(const Graph& graph, std::string_view name, const RunP
     run.Error = check_vertex(graph, entry->Info, entry->Info.From, parameters.From, "start");
     if (run.Error.empty()) run.Error = check_vertex(graph, entry->Info, entry->Info.To, parameters.To, "end");
     if (!run.Error.empty()) return run;
+    if (entry->Info.Second_Graph && parameters.Second == nullptr) {
+        run.Error = std::string(entry->Info.Title) + " needs a second graph";
+        return run;
+    }
+    if (entry->Info.Long_Search && parameters.Control == nullptr) {
+        SearchControl control;
+        control.Deadline = clock_seconds() + parameters.Time_Limit;
+        RunParameters bounded = parameters;
+        bounded.Control = &control;
+        entry->Function(graph, bounded, run);
+        return run;
+    }
     entry->Function(graph, parameters, run);
     return run;
 }

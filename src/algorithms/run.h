@@ -40,10 +40,17 @@ struct Step {
     Marks State;
 };
 
-// What the algorithm can be asked: the vertices it starts from and goes to (0: not given).
+struct SearchControl;
+
+// What the algorithm can be asked: the vertices it starts from and goes to (0: not given); for the
+// exact searches that can take long, a time limit and the control that can stop them; for the
+// isomorphism test, the second graph.
 struct RunParameters {
     int32_t From = 0;
     int32_t To = 0;
+    double Time_Limit = 10.0;                 // seconds
+    SearchControl* Control = nullptr;         // null: the run makes its own, with the time limit
+    const Graph* Second = nullptr;
 };
 
 struct AlgorithmRun {
@@ -56,6 +63,9 @@ struct AlgorithmRun {
     std::vector<std::pair<std::string, std::string>> Result;
     // The result in one sentence, as the player shows it.
     std::string Sentence;
+    // False when a search ended at its time limit or was stopped: the answer is the best found, not
+    // proven optimal (the result says "exact": false).
+    bool Exact = true;
 };
 
 // The marks as they stand while an algorithm works, and the steps taken so far.

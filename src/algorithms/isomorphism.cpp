@@ -1,0 +1,4 @@
+// Not written yet: the run says so.
+#include "algorithms/algorithms.h"
+
+void RUN_ISOMORPHISM(const Graph&, const RunParameters&, AlgorithmRun& run) { run.Error = "This algorithm is not available yet"; }

@@ -1,0 +1,24 @@
+#include "algorithms/search_control.h"
+
+#include "platform/system.h"
+
+bool search_should_stop(SearchControl& control) {
+    if (control.Stop.load(std::memory_order_relaxed)) return true;
+    if (control.Deadline <= 0.0) return false;
+    // A node of a search costs well under a microsecond; the clock is read every 1024 of them.
+    thread_local uint32_t calls = 0;
+    if ((++calls & 1023u) != 0) return false;
+    if (clock_seconds() < control.Deadline) return false;
+    control.Stop.store(true, std::memory_order_relaxed);
+    return true;
+}
+
+void search_report(SearchControl& control, std::string best) {
+    const std::lock_guard<std::mutex> hold(control.Lock);
+    control.Best = std::move(best);
+}
+
+std::string search_best(SearchControl& control) {
+    const std::lock_guard<std::mutex> hold(control.Lock);
+    return control.Best;
+}
