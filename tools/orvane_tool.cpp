@@ -53,8 +53,10 @@ Commands:
                             "height" give the picture's size, at most 8192 a side), --view
                             SCALE,OFFSET_X,OFFSET_Y (the canvas's view: canvas = graph * SCALE
                             + OFFSET; default 1,0,0; SCALE 0.1 to 10), --tree, --closure,
-                            --path FROM TO, --font FILE (PNG only; default Data/Font.bmp here,
-                            else the project's own)
+                            --path FROM TO, --run ALGORITHM [--from A] [--to B] [--step K] (the
+                            marks of step K of a run of the player, the last by default, with
+                            their legend: "run_step", "run_steps"), --font FILE (PNG only;
+                            default Data/Font.bmp here, else the project's own)
   layout FILE OUT.tgf --engine E [--width W --height H]
                             lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
                             twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of

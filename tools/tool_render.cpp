@@ -28,6 +28,8 @@
 #include "render/path_overlay.h"
 #include "render/picture_gl.h"
 #include "render/render_graph.h"
+#include "render/run_marks.h"
+#include "algorithms/catalog.h"
 #include "render/svg_document.h"
 #include "tool_commands.h"
 
@@ -35,7 +37,7 @@ namespace {
 
 constexpr const char* USAGE =
     "render FILE OUT.png|OUT.svg [--width W --height H] [--scale 1|2] [--view SCALE,OFFSET_X,OFFSET_Y] [--tree] "
-    "[--closure] [--path FROM TO] [--font FILE]";
+    "[--closure] [--path FROM TO] [--run ALGORITHM [--from A] [--to B] [--step K]] [--font FILE]";
 
 // Farthest a view may move the graph, in canvas pixels: far beyond any canvas, and small enough that
 // every position stays an ordinary number.
@@ -54,6 +56,10 @@ struct RenderRequest {
     bool path = false;
     int64_t from = 0;
     int64_t to = 0;
+    std::string run;  // an algorithm of the player, whose step's marks are drawn
+    int64_t run_from = 0;
+    int64_t run_to = 0;
+    int64_t step = 0;  // from 1; 0: the last
 };
 
 // The glyph image: the editor's own Data/Font.bmp when run from its working directory, else ours.
@@ -118,6 +124,12 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
             request.path = true;
             if (!parse_integer_operand(operands[++i], request.from)) return false;
             if (!parse_integer_operand(operands[++i], request.to)) return false;
+        } else if (word == "--run") {
+            if (!parse_text_option(operands, i, request.run)) return false;
+        } else if (word == "--from" || word == "--to" || word == "--step") {
+            std::string text;
+            int64_t& value = word == "--from" ? request.run_from : word == "--to" ? request.run_to : request.step;
+            if (!parse_text_option(operands, i, text) || !parse_integer_operand(text, value)) return false;
         } else if (word == "--font") {
             if (!parse_text_option(operands, i, request.font)) return false;
         } else if (!add_positional(word, positional)) {
@@ -125,6 +137,10 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
         }
     }
     if (!check_operands(positional, 2, USAGE)) return false;
+    if (request.run.empty() && (request.run_from != 0 || request.run_to != 0 || request.step != 0)) {
+        report_error("--from, --to and --step belong to --run (see --help)");
+        return false;
+    }
     if (request.width * request.scale > OFFSCREEN_MAX_SIDE || request.height * request.scale > OFFSCREEN_MAX_SIDE) {
         report_error("a picture of " + decimal_text(request.width * request.scale) + "x" +
                      decimal_text(request.height * request.scale) + " pixels: more than " +
@@ -139,9 +155,28 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
 
 bool is_used_slot(const Graph& graph, int64_t slot) { return slot >= 1 && slot <= graph.Nb_Vertices; }
 
-// The editor's pass: the graph, then the overlays in the order the main loop draws them.
-// Returns the small JSON summary of what was drawn.
-std::string draw_pass(Graph& graph, const RenderRequest& request) {
+// A vertex option as the player reads its fields: a number beyond the slots names no vertex.
+int32_t run_vertex(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, -1, MAX_VERTEX + 1)); }
+
+// The run asked for with --run, on the graph as loaded; false once an error has been reported.
+bool run_asked(const Graph& graph, const RenderRequest& request, AlgorithmRun& run) {
+    if (request.run.empty()) return true;
+    run = RUN_ALGORITHM(graph, request.run, RunParameters{run_vertex(request.run_from), run_vertex(request.run_to)});
+    if (!run.Error.empty()) {
+        report_error(run.Error);
+        return false;
+    }
+    const auto steps = static_cast<int64_t>(run.Steps.size());
+    if (request.step < 0 || request.step > steps) {
+        report_error("the run has " + decimal_text(steps) + " steps, not a step " + decimal_text(request.step));
+        return false;
+    }
+    return true;
+}
+
+// The editor's pass: the graph, then the overlays in the order the main loop draws them, then the
+// marks of the run's step and its legend. Returns the small JSON summary of what was drawn.
+std::string draw_pass(Graph& graph, const RenderRequest& request, const AlgorithmRun& run) {
     std::string summary;
     BEGIN_FRAME_GL(static_cast<int32_t>(request.width), static_cast<int32_t>(request.height));
     RENDER_GL(graph, 1, 0, ARC_STYLE_GRAPH);
@@ -170,14 +205,21 @@ std::string draw_pass(Graph& graph, const RenderRequest& request) {
             SHORTESTPATH_FLOYD_GL(graph, graph.Vertices[request.from], graph.Vertices[request.to], 0);
         summary += std::string(", \"path_found\": ") + (path.Kind == PathKind::FOUND ? "true" : "false");
     }
+    if (!run.Steps.empty()) {
+        const size_t step = request.step == 0 ? run.Steps.size() : static_cast<size_t>(request.step);
+        RENDER_RUN_MARKS_GL(graph, run.Steps[step - 1].State);
+        RENDER_LEGEND_GL(graph, legend_entries(run), static_cast<int32_t>(request.width), static_cast<int32_t>(request.height));
+        summary += ", \"run_step\": " + decimal_text(static_cast<int64_t>(step)) +
+                   ", \"run_steps\": " + decimal_text(static_cast<int64_t>(run.Steps.size()));
+    }
     return summary;
 }
 
 // The pass as shapes, as the editor captures it for a picture; the summary of what was drawn in
 // summary.
-ShapeList capture_pass(Graph& graph, const RenderRequest& request, std::string& summary) {
+ShapeList capture_pass(Graph& graph, const RenderRequest& request, const AlgorithmRun& run, std::string& summary) {
     begin_capture();
-    summary = draw_pass(graph, request);
+    summary = draw_pass(graph, request, run);
     ShapeList shapes;
     end_capture(shapes);
     return shapes;
@@ -242,9 +284,11 @@ int run_render(const Operands& operands) {
     auto graph = make_graph();
     if (!load_graph_or_report(request.file, *graph)) return EXIT_ERROR;
 
+    AlgorithmRun run;
+    if (!run_asked(*graph, request, run)) return EXIT_ERROR;
     Canvas_View = request.view;
     std::string summary;
-    const ShapeList shapes = capture_pass(*graph, request, summary);
+    const ShapeList shapes = capture_pass(*graph, request, run, summary);
     const bool svg = has_extension(request.out, ".svg");
     if (!(svg ? render_svg(shapes, request) : render_png(shapes, request))) return EXIT_ERROR;
     print_json(std::string("{\"") + (svg ? "svg" : "png") + "\": " + json_text(request.out) +

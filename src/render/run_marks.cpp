@@ -119,6 +119,31 @@ void label(ShapeList& shapes, float x, float y, const std::string& text) {
              static_cast<int32_t>(std::lround(y)), 0, text);
 }
 
+// The legend's top left corner: of the canvas's four corners (6 pixels in), the one whose box holds
+// the fewest vertices with their labels.
+Point legend_corner(const Graph& graph, float box_w, float box_h, float width, float height) {
+    const Point corners[4] = {{6.0f, height - 6.0f - box_h},
+                              {width - 6.0f - box_w, height - 6.0f - box_h},
+                              {width - 6.0f - box_w, 6.0f},
+                              {6.0f, 6.0f}};
+    constexpr float REACH = 30.0f;  // a vertex's square and labels around its centre
+    Point best = corners[0];
+    int32_t fewest = -1;
+    for (const Point& corner : corners) {
+        int32_t hidden = 0;
+        for (int32_t v = 1; v <= used_vertices(graph); ++v) {
+            const Point at = on_canvas(graph.Vertices[v]);
+            hidden += at.X > corner.X - REACH && at.X < corner.X + box_w + REACH && at.Y > corner.Y - REACH &&
+                      at.Y < corner.Y + box_h + REACH;
+        }
+        if (fewest < 0 || hidden < fewest) {
+            fewest = hidden;
+            best = corner;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void RENDER_RUN_MARKS_GL(const Graph& graph, const Marks& marks) {
@@ -160,7 +185,7 @@ LegendEntries legend_entries(const AlgorithmRun& run) {
     return entries;
 }
 
-void RENDER_LEGEND_GL(const LegendEntries& entries, int32_t width, int32_t height) {
+void RENDER_LEGEND_GL(const Graph& graph, const LegendEntries& entries, int32_t width, int32_t height) {
     static const char* const VERTEX_NAMES[VERTEX_STATES] = {"", "waiting", "current", "done", "answer"};
     static const char* const ARC_NAMES[ARC_STATES] = {"", "arc examined", "tree arc", "back arc", "arc rejected",
                                                       "answer arc"};
@@ -179,7 +204,7 @@ void RENDER_LEGEND_GL(const LegendEntries& entries, int32_t width, int32_t heigh
 
     constexpr float ROW = 20.0f, SAMPLE = 34.0f, PAD = 6.0f;
     const float box_w = SAMPLE + 12.0f * 12 + 2 * PAD, box_h = ROW * static_cast<float>(rows.size()) + 2 * PAD;
-    const float left = 6.0f, top = static_cast<float>(height) - 6.0f - box_h;
+    const auto [left, top] = legend_corner(graph, box_w, box_h, static_cast<float>(width), static_cast<float>(height));
     start_shape(*shapes, ShapeKind::QUAD, ShapeLayer::LEGEND, ShapeStyle{Rgba{1.0f, 1.0f, 1.0f, 0.9f}});
     add_point(*shapes, left, top);
     add_point(*shapes, left, top + box_h);

@@ -1,6 +1,6 @@
 // An algorithm's step drawn over the graph: each vertex's and arc's state as a mark that reads in
 // grey print too (told apart by shape and line style, not by colour alone), the short labels beside
-// them, and a legend in the canvas's lower left corner naming the marks the run uses.
+// them, and a legend in a corner of the canvas naming the marks the run uses.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +20,6 @@ struct LegendEntries {
 };
 LegendEntries legend_entries(const AlgorithmRun& run);
 
-// The legend, in canvas pixels, in a canvas of width x height.
-void RENDER_LEGEND_GL(const LegendEntries& entries, int32_t width, int32_t height);
+// The legend, in the corner of a canvas of width x height that hides the fewest of graph's vertices
+// (the lower left one when they tie).
+void RENDER_LEGEND_GL(const Graph& graph, const LegendEntries& entries, int32_t width, int32_t height);

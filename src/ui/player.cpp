@@ -238,7 +238,7 @@ void PLAYER_STEP() { player_step_at(clock_seconds()); }
 void DRAW_PLAYER_MARKS() {
     if (!The_Player.Active) return;
     RENDER_RUN_MARKS_GL(Work_Graph, The_Player.Run.Steps[The_Player.Shown].State);
-    RENDER_LEGEND_GL(The_Player.Legend, Canvas_Width, Canvas_Height);
+    RENDER_LEGEND_GL(Work_Graph, The_Player.Legend, Canvas_Width, Canvas_Height);
 }
 
 uint64_t player_picture_key() {

@@ -106,7 +106,7 @@ TEST_F(RunMarks, TheLegendNamesOnlyTheStatesTheRunUses) {
     EXPECT_TRUE(entries.Arc[static_cast<int>(ArcState::TREE)]);
     EXPECT_FALSE(entries.Arc[static_cast<int>(ArcState::NONE)]);
 
-    RENDER_LEGEND_GL(entries, CANVAS_W, CANVAS_H);
+    RENDER_LEGEND_GL(*graph, entries, CANVAS_W, CANVAS_H);
     const Image image = picture();
     // Three rows of 20 pixels and a margin of 6 inside a box whose border stands 6 pixels from the
     // corner: its top 78 pixels above the bottom edge.
@@ -117,4 +117,14 @@ TEST_F(RunMarks, TheLegendNamesOnlyTheStatesTheRunUses) {
     EXPECT_GT(count_along(image, 14, top + 6 + 50, 1, 0, 24, ORANGE), 20);
     // Nothing else on the canvas.
     EXPECT_EQ(brightness(darkest_near(image, 300, 100, 20)), 765);
+
+    // A vertex in that corner sends the legend to the next corner free: the lower right one.
+    auto cornered = build_graph(1, {});
+    cornered->Vertices[1].X = 30;
+    cornered->Vertices[1].Y = CANVAS_H - 30;
+    BEGIN_FRAME_GL(CANVAS_W, CANVAS_H);
+    RENDER_LEGEND_GL(*cornered, entries, CANVAS_W, CANVAS_H);
+    const Image moved = picture();
+    EXPECT_EQ(brightness(darkest_near(moved, 60, top, 2)), 765);
+    EXPECT_LT(brightness(darkest_near(moved, CANVAS_W - 60, top, 1)), 700);
 }
