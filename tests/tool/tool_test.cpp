@@ -287,6 +287,61 @@ TEST_F(Tool, ErrorsGoToStandardErrorWithStatus2) {
     }
 }
 
+// Every command that writes a file takes only a name of its own kind and never its own input; both
+// are checked before the input is read (a missing input is not what is reported), and nothing in the
+// folder changes.
+TEST_F(Tool, WritingCommandsRefuseOtherKindsOfNameAndTheirOwnInput) {
+    const std::string graph = write("g.tgf", read_file(DATA + "valid/triangle.tgf"));
+    write("g.tgf.Coord", TRIANGLE_COORDINATES);
+    const std::string picture_named = write("pic.png", read_file(graph));  // a graph file with a picture's name
+    std::filesystem::create_hard_link(graph, folder + "/other.tgf");
+    const std::string other = folder + "/other.tgf";
+    const std::string missing = folder + "/missing.tgf";
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;  // the name the refusal gives
+    };
+    const std::vector<Case> cases = {
+        {{"render", graph, graph}, graph},
+        {{"render", graph, folder + "/out.txt"}, folder + "/out.txt"},
+        {{"render", missing, folder + "/out.dot"}, folder + "/out.dot"},
+        {{"render", picture_named, picture_named}, picture_named},
+        {{"render", graph, folder + "/picture"}, folder + "/picture"},
+        {{"layout", graph, folder + "/out.dot", "--engine", "dot"}, folder + "/out.dot"},
+        {{"layout", graph, graph, "--engine", "dot"}, graph},
+        {{"layout", graph, other, "--engine", "dot"}, other},
+        {{"save", graph, graph}, graph},
+        {{"save", graph, other}, other},
+        {{"save", graph, folder + "/out.png"}, folder + "/out.png"},
+        {{"save", missing, folder + "/out.graphml"}, folder + "/out.graphml"},
+        {{"save", graph + ".Coord", graph}, graph + ".Coord"},
+        {{"raster", graph, folder + "/out.svg"}, folder + "/out.svg"},
+        {{"raster", picture_named, picture_named}, picture_named},
+        {{"rearrange", graph, graph}, graph},
+        {{"rearrange", graph, folder + "/out.txt"}, folder + "/out.txt"},
+        {{"convert", graph, graph}, graph},
+        {{"convert", graph, other}, other},
+    };
+    const pair_saves::Snapshot before = pair_saves::snapshot(folder);
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("orvane-tool: ", 0), 0u) << shown << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << shown << r.err;
+        EXPECT_EQ(r.err.find("cannot open"), std::string::npos) << shown << r.err;
+        pair_saves::Snapshot after = pair_saves::snapshot(folder);
+        after.erase("out");
+        after.erase("err");
+        pair_saves::Snapshot expected = before;
+        expected.erase("out");
+        expected.erase("err");
+        EXPECT_EQ(after, expected) << shown;
+    }
+}
+
 TEST_F(Tool, HelpListsEveryCommand) {
     std::string command = std::string("'") + ORVANE_TOOL + "' --help >'" + folder + "/help'";
     ASSERT_EQ(std::system(command.c_str()), 0);
