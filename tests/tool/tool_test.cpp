@@ -179,9 +179,15 @@ TEST_F(Tool, SaveWritesBothFilesOrReportsWhy) {
 // The library's saves of a graph and its coordinates file, run through the tool: both files or
 // neither, the error naming the file that failed.
 TEST_F(Tool, SaveWritesBothFilesOrNeither) {
-    const std::string in = DATA + "valid/triangle.tgf";
-    pair_saves::run_cases(folder, read_file(in), TRIANGLE_COORDINATES, [this, &in](const std::string& out, bool by_nobody) {
-        const std::string tool = shell_quoted(ORVANE_TOOL) + " save " + shell_quoted(in) + " " + shell_quoted(out);
+    // The tool and its input copied into the test's own folder, which nobody can reach wherever the
+    // checkout sits (a folder only root may enter, as /root is).
+    const std::string in = folder + "/triangle.tgf";
+    const std::string tool_copy = folder + "/orvane-tool";
+    std::filesystem::copy_file(DATA + "valid/triangle.tgf", in);
+    std::filesystem::copy_file(DATA + "valid/triangle.tgf.Coord", in + ".Coord");
+    std::filesystem::copy_file(ORVANE_TOOL, tool_copy);
+    pair_saves::run_cases(folder, read_file(in), TRIANGLE_COORDINATES, [this, &in, &tool_copy](const std::string& out, bool by_nobody) {
+        const std::string tool = shell_quoted(tool_copy) + " save " + shell_quoted(in) + " " + shell_quoted(out);
         const ToolRun r = run_command(folder, (by_nobody ? AS_NOBODY_COMMAND : "") + tool);
         const std::string refusal = "orvane-tool: cannot save ";
         if (r.status == 0) return std::string("saved");
