@@ -13,13 +13,15 @@ constexpr const char* HELP = R"(Usage: orvane-tool [--seed N] [--canvas WxH] COM
 
 Prints one JSON object on standard output. Errors (usage, a file that cannot be opened or is not
 a valid TGF file where a graph is needed, a failed save) go to standard error with exit status 2.
+A command that writes a file takes only a name of its own kind (.png, .svg or .tgf, as shown
+below) and never writes over its input; both are checked before anything is read.
 
 Commands:
   load FILE                 load FILE and its FILE.Coord: {"code": C, "graph": G}
                             (exit 0 for codes 1 and 5, 1 for code 0)
   update TEXTFILE BASEFILE  load BASEFILE, then TEXTFILE over it keeping positions and flags,
                             as the text view's update does: {"code": C, "graph": G}
-  save IN OUT               load IN and write it to OUT and OUT.Coord: {"code": C}
+  save IN OUT.tgf           load IN and write it to OUT.tgf and OUT.tgf.Coord: {"code": C}
   convert IN OUT            load IN and write it to OUT, each in the format of its extension
                             (.tgf with its .Coord, .dot or .gv, .graphml): {"vertices": N,
                             "arcs": M, "refused_arcs": K, "random_positions": B}; a file that
@@ -38,11 +40,11 @@ Commands:
                             draw the graph on a raster screen of the canvas size into a PNG
                             picture, with its covering tree over it on --tree: {"png", "width",
                             "height", "vertices", "arcs"}, plus "tree_arcs" with --tree
-  rearrange FILE OUT [--spacing S] [--passes N]
+  rearrange FILE OUT.tgf [--spacing S] [--passes N]
                             N passes (default 1, at most 10000) of the vertex rearrangement at
-                            spacing S (default 8: vertices kept 10 S pixels apart), saved to OUT
-                            and OUT.Coord: {"passes": N, "settled": B, "graph": G}, B true when
-                            a further pass would move nothing
+                            spacing S (default 8: vertices kept 10 S pixels apart), saved to
+                            OUT.tgf and OUT.tgf.Coord: {"passes": N, "settled": B, "graph": G}, B
+                            true when a further pass would move nothing
   render FILE OUT.png       draw FILE as the editor's canvas shows it into a PNG picture, or
   render FILE OUT.svg       into an SVG picture of the same shapes (the format follows the
                             extension): {"png" or "svg", "width", "height", "vertices", "arcs"},

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_name.h"
 #include "core/number.h"
 #include "graphlib/graph.h"
 #include "graphlib/tgf_file.h"
@@ -62,6 +63,40 @@ bool parse_side_option(const Operands& operands, size_t& i, int64_t max_side, in
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The same name, or two names of one file (links followed).
+bool same_file(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+bool check_not_input(const std::string& in, const std::string& out) {
+    const bool coordinates = has_extension(out, ".tgf") && same_file(in, out + ".Coord");
+    if (!same_file(in, out) && !coordinates) return true;
+    report_error("will not write " + (coordinates ? out + ".Coord" : out) + " over its own input " + in);
+    return false;
+}
+
+bool check_output_name(const std::string& in, const std::string& out, std::initializer_list<std::string_view> extensions) {
+    bool known = false;
+    std::string names;
+    for (const std::string_view extension : extensions) {
+        known = known || has_extension(out, extension);
+        names += (names.empty() ? "" : " or ") + std::string(extension);
+    }
+    if (!known) {
+        report_error(out + ": the name of the file to write must end in " + names);
+        return false;
+    }
+    return check_not_input(in, out);
 }
 
 int report_cannot_open(const std::string& file) {

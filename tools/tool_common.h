@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ bool add_positional(const std::string& word, Operands& positional);
 // The value of the option at operands[i], a whole number of pixels within 1..max_side; i moves onto
 // the value. Reports and returns false when the value is missing, not a whole number or out of range.
 bool parse_side_option(const Operands& operands, size_t& i, int64_t max_side, int64_t& side);
+
+// Checks, before anything is read or written, that a command reading in may write out: out is not
+// in itself (nor, for a graph file, is its coordinates file). Reports and returns false otherwise.
+bool check_not_input(const std::string& in, const std::string& out);
+
+// check_not_input, and out's name ends in one of extensions (lower case, with the dot; any case of
+// letters in out): a command writes only its own kinds of file.
+bool check_output_name(const std::string& in, const std::string& out, std::initializer_list<std::string_view> extensions);
 
 // Loads file with coordinates (mode 1) into graph. Anything but a clean load (codes 1 and 5) is
 // reported on standard error; then the caller returns EXIT_ERROR.

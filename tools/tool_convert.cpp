@@ -14,6 +14,7 @@ int run_convert(const Operands& operands) {
     for (const std::string& name : {in, out})
         if (graph_format_of(name) == GraphFormat::unknown)
             return report_error(name + ": unknown file type (.tgf, .dot, .gv or .graphml)");
+    if (!check_not_input(in, out)) return EXIT_ERROR;
     auto graph = make_graph();
     ImportReport report;
     const int32_t code = LOADGRAPHFILE(*graph, in, report);

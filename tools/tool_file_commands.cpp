@@ -35,7 +35,8 @@ int run_update(const Operands& operands) {
 }
 
 int run_save(const Operands& operands) {
-    if (!check_operands(operands, 2, "save IN OUT")) return EXIT_ERROR;
+    if (!check_operands(operands, 2, "save IN OUT.tgf")) return EXIT_ERROR;
+    if (!check_output_name(operands[0], operands[1], {".tgf"})) return EXIT_ERROR;
     auto graph = make_graph();
     const int32_t code = LOADTGFFILE(*graph, operands[0], 1);
     if (code == TGF_CANNOT_OPEN) return report_cannot_open(operands[0]);

@@ -45,7 +45,7 @@ bool parse_request(const Operands& operands, LayoutRequest& request) {
     }
     request.file = positional[0];
     request.out = positional[1];
-    return true;
+    return check_output_name(request.file, request.out, {".tgf"});
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ int run_raster(const Operands& operands) {
         return report_error("usage: orvane-tool raster FILE OUT.png [--tree] (see --help)");
     if (!check_operands(split.words, 2, "raster FILE OUT.png [--tree]")) return EXIT_ERROR;
     const std::string& out = split.words[1];
+    if (!check_output_name(split.words[0], out, {".png"})) return EXIT_ERROR;
     auto graph = make_graph();
     if (!load_graph_or_report(split.words[0], *graph)) return EXIT_ERROR;
 
@@ -106,8 +107,9 @@ int run_raster(const Operands& operands) {
 int run_rearrange(const Operands& operands) {
     RasterOperands split;
     if (!split_operands(operands, split)) return EXIT_ERROR;
-    if (split.tree) return report_error("usage: orvane-tool rearrange FILE OUT [--spacing S] [--passes N] (see --help)");
-    if (!check_operands(split.words, 2, "rearrange FILE OUT [--spacing S] [--passes N]")) return EXIT_ERROR;
+    if (split.tree) return report_error("usage: orvane-tool rearrange FILE OUT.tgf [--spacing S] [--passes N] (see --help)");
+    if (!check_operands(split.words, 2, "rearrange FILE OUT.tgf [--spacing S] [--passes N]")) return EXIT_ERROR;
+    if (!check_output_name(split.words[0], split.words[1], {".tgf"})) return EXIT_ERROR;
     double spacing = Vertex_Radius;
     int64_t passes = 1;
     if (!split.spacing_text.empty() && !parse_real_operand(split.spacing_text, spacing)) return EXIT_ERROR;

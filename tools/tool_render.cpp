@@ -149,6 +149,7 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
     }
     request.file = positional[0];
     request.out = positional[1];
+    if (!check_output_name(request.file, request.out, {".png", ".svg"})) return false;
     if (request.font.empty()) request.font = default_font();
     return true;
 }

@@ -22,9 +22,9 @@ uint64_t Saved_Serial = 0;  // 0: no state is marked
 bool Has_Text_To_Restore = false;
 std::string Text_To_Restore;
 
-size_t state_bytes(const HistoryState& state) {
-    return sizeof state - sizeof state.Snapshot + SNAPSHOT_BYTES(state.Snapshot) + state.Replaced_Text.capacity();
-}
+size_t graph_bytes(const HistoryState& state) { return sizeof state - sizeof state.Snapshot + SNAPSHOT_BYTES(state.Snapshot); }
+
+size_t state_bytes(const HistoryState& state) { return graph_bytes(state) + state.Replaced_Text.capacity(); }
 
 void push_state(HistoryState&& state, bool same_graph = false) {
     state.Serial = same_graph ? States[Current].Serial : Next_Serial++;
@@ -40,13 +40,26 @@ void drop_redo_states() {
     }
 }
 
-// Called with the newest state current, which is always kept.
+// Called with the newest state current, which is always kept. The oldest state left has nothing
+// before it to undo to, so the text its undo would have offered goes with the states dropped.
 void drop_oldest_beyond_limits() {
     while (States.size() > 1 && (States.size() > HISTORY_STEPS + 1 || Bytes > HISTORY_BYTE_LIMIT)) {
         Bytes -= state_bytes(States.front());
         States.pop_front();
         --Current;
+        HistoryState& oldest = States.front();
+        Bytes -= state_bytes(oldest);
+        oldest.Has_Replaced_Text = false;
+        std::string().swap(oldest.Replaced_Text);
+        Bytes += state_bytes(oldest);
     }
+}
+
+// Whether a step holding text fits in the memory budget beside the graph it undoes to, the oldest
+// steps dropped: a larger one would leave nothing to undo to.
+bool text_fits(const HistoryState& state, const std::string& text) {
+    const size_t kept = state_bytes(state) + graph_bytes(States[Current]);
+    return kept <= HISTORY_BYTE_LIMIT && text.size() <= HISTORY_BYTE_LIMIT - kept;
 }
 
 bool record(const Graph& after, const std::string* replaced_text) {
@@ -60,9 +73,11 @@ bool record(const Graph& after, const std::string* replaced_text) {
         push_state(std::move(state));
         return false;
     }
-    if (replaced_text) {
+    if (replaced_text && text_fits(state, *replaced_text)) {
         state.Has_Replaced_Text = true;
         state.Replaced_Text = *replaced_text;
+    } else if (same_graph) {
+        return false;  // the text was all the step held
     }
     drop_redo_states();
     push_state(std::move(state), same_graph);

@@ -8,7 +8,9 @@
 // (150 vertices with values of 10 characters, as the readers cut them, and 200 arcs) a state takes
 // about 6.5 KB, so the full history about 1.3 MB, or 2.5 MB with a text view's text attached to every
 // state. Whatever the values and texts, the oldest states are also dropped while the whole exceeds
-// HISTORY_BYTE_LIMIT (4 MiB), so it never holds more than that plus the one current state.
+// HISTORY_BYTE_LIMIT (4 MiB), so it never holds more than that plus the one current state. A text
+// too large to fit in that budget beside the state before it is not kept: its step is recorded
+// without it, and the other steps stay.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +33,8 @@ bool HISTORY_RECORD(const Graph& after);
 // The same, for an edit that also replaced text the user had typed in the text view and not applied:
 // undoing this step offers that text back (HISTORY_TEXT_TO_RESTORE). Recorded even when the graph is
 // unchanged (a refresh alone replaced the text): a step that holds the same graph, so the saved mark
-// counts for both.
+// counts for both. A text too large to keep is left out (its undo offers no text); with the graph
+// unchanged there is then nothing to record.
 bool HISTORY_RECORD(const Graph& after, const std::string& replaced_text);
 
 // Moves one state back (or forward) and restores it into graph. False, graph unchanged, when there is

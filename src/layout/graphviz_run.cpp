@@ -19,15 +19,17 @@ struct Setting {
     const char* value;
 };
 
-// Every engine: no edge routes (only the vertices' places are used), components laid out apart and
-// packed side by side so isolated vertices get places of their own.
-constexpr Setting COMMON_SETTINGS[] = {{"splines", ""}, {"pack", "8"}};
+// Every engine: no edge routes (only the vertices' places are used).
+constexpr Setting COMMON_SETTINGS[] = {{"splines", ""}};
 
-// Overlaps removed by Graphviz's proximity graph method, which keeps the layout's shape; neato and
-// fdp start from a fixed seed so a graph always comes out the same.
-constexpr Setting SPRING_SETTINGS[] = {{"overlap", "prism"}, {"start", "random1"}};
-constexpr Setting FORCE_SETTINGS[] = {{"overlap", "prism"}, {"start", "random1"}};
-constexpr Setting RADIAL_SETTINGS[] = {{"overlap", "prism"}};
+// Components laid out apart and packed side by side so isolated vertices get places of their own.
+// dot places components side by side itself; packed, it keeps some of the records it makes for
+// them after its cleanup. Overlaps removed by Graphviz's proximity graph method, which keeps the
+// layout's shape; neato and fdp start from a fixed seed so a graph always comes out the same.
+constexpr Setting SPRING_SETTINGS[] = {{"pack", "8"}, {"overlap", "prism"}, {"start", "random1"}};
+constexpr Setting FORCE_SETTINGS[] = {{"pack", "8"}, {"overlap", "prism"}, {"start", "random1"}};
+constexpr Setting RADIAL_SETTINGS[] = {{"pack", "8"}, {"overlap", "prism"}};
+constexpr Setting CIRCLE_SETTINGS[] = {{"pack", "8"}};
 
 // An arc's length for the spring engines (the median weight's, in a weighted graph), in vertex
 // squares: twice a square, so that arcs down to half the median weight still show their length
@@ -38,14 +40,16 @@ struct EngineSettings {
     const Setting* first;
     const Setting* last;
     bool lengths;  // whether the engine reads arc lengths (len)
+    bool acyclic;  // whether the engine is handed the arcs without cycles (dot)
 };
 
 EngineSettings settings_of(LayoutEngine engine) {
     switch (engine) {
-    case LayoutEngine::SPRING: return {std::begin(SPRING_SETTINGS), std::end(SPRING_SETTINGS), true};
-    case LayoutEngine::FORCE: return {std::begin(FORCE_SETTINGS), std::end(FORCE_SETTINGS), true};
-    case LayoutEngine::RADIAL: return {std::begin(RADIAL_SETTINGS), std::end(RADIAL_SETTINGS), false};
-    default: return {nullptr, nullptr, false};
+    case LayoutEngine::SPRING: return {std::begin(SPRING_SETTINGS), std::end(SPRING_SETTINGS), true, false};
+    case LayoutEngine::FORCE: return {std::begin(FORCE_SETTINGS), std::end(FORCE_SETTINGS), true, false};
+    case LayoutEngine::RADIAL: return {std::begin(RADIAL_SETTINGS), std::end(RADIAL_SETTINGS), false, false};
+    case LayoutEngine::CIRCLE: return {std::begin(CIRCLE_SETTINGS), std::end(CIRCLE_SETTINGS), false, false};
+    default: return {nullptr, nullptr, false, true};
     }
 }
 
@@ -95,20 +99,65 @@ bool add_vertices(Agraph_t* gv, const Graph& graph, double node_side, std::vecto
     return true;
 }
 
-// The arcs between vertices in use; loops are left out, they never move a vertex. base_length (in
-// inches, 0 for an engine that reads no lengths) is every arc's length, or the median weight's.
-void add_arcs(Agraph_t* gv, const Graph& graph, double base_length, const std::vector<Agnode_t*>& nodes) {
+// An arc that joins two different vertices in use: the arcs a layout sees (a loop never moves a vertex).
+bool laid_out_arc(const Graph& graph, const Arc& arc) { return has_used_ends(graph, arc) && arc.From != arc.To; }
+
+// Marks in reversed the arcs that close a cycle, found as dot finds them, by a depth-first search
+// (ours from each vertex in slot order, along the arcs in slot order): an arc back to a vertex still
+// on the search's path closes a cycle. With those arcs turned round no cycle is left.
+void mark_back_arcs(const Graph& graph, bool* reversed) {
+    const int32_t vertices = used_vertices(graph);
+    const int32_t arcs = used_arcs(graph);
+    enum Mark { UNSEEN, ON_PATH, DONE };
+    std::vector<Mark> mark(MAX_VERTEX + 1, UNSEEN);
+    struct Step {
+        int32_t vertex;
+        int32_t next_arc;  // the arc slot to look at next
+    };
+    std::vector<Step> path;
+    for (int32_t start = 1; start <= vertices; ++start) {
+        if (mark[start] != UNSEEN) continue;
+        mark[start] = ON_PATH;
+        path.push_back({start, 1});
+        while (!path.empty()) {
+            Step& step = path.back();
+            if (step.next_arc > arcs) {
+                mark[step.vertex] = DONE;
+                path.pop_back();
+                continue;
+            }
+            const int32_t slot = step.next_arc++;
+            const Arc& arc = graph.Arcs[slot];
+            if (arc.From != step.vertex || !laid_out_arc(graph, arc)) continue;
+            if (mark[arc.To] == ON_PATH) {
+                reversed[slot] = true;
+            } else if (mark[arc.To] == UNSEEN) {
+                mark[arc.To] = ON_PATH;
+                path.push_back({arc.To, 1});
+            }
+        }
+    }
+}
+
+// The arcs between vertices in use; loops are left out. base_length (in inches, 0 for an engine that
+// reads no lengths) is every arc's length, or the median weight's. For dot (acyclic), the arcs that
+// close a cycle go in turned round, as dot would turn them for its layers: the records dot makes when
+// it turns an arc round itself are never freed, a leak with every layout of a graph with a cycle.
+void add_arcs(Agraph_t* gv, const Graph& graph, double base_length, bool acyclic, const std::vector<Agnode_t*>& nodes) {
     double length[MAX_ARC + 1] = {};
     Agsym_t* len = nullptr;
     if (base_length > 0) {
         len = agattr(gv, AGEDGE, text("len"), text(decimal(base_length).c_str()));
         if (graph.Weighted != 1 || !ARC_LENGTHS(graph, base_length, length)) len = nullptr;
     }
+    bool reversed[MAX_ARC + 1] = {};
+    if (acyclic) mark_back_arcs(graph, reversed);
     const int32_t arcs = used_arcs(graph);
     for (int32_t i = 1; i <= arcs; ++i) {
         const Arc& arc = graph.Arcs[i];
-        if (!has_used_ends(graph, arc) || arc.From == arc.To) continue;
-        Agedge_t* edge = agedge(gv, nodes[arc.From], nodes[arc.To], nullptr, 1);
+        if (!laid_out_arc(graph, arc)) continue;
+        Agedge_t* edge = reversed[i] ? agedge(gv, nodes[arc.To], nodes[arc.From], nullptr, 1)
+                                     : agedge(gv, nodes[arc.From], nodes[arc.To], nullptr, 1);
         if (len && edge) agxset(edge, len, text(decimal(length[i]).c_str()));
     }
 }
@@ -133,7 +182,7 @@ bool build_and_lay_out(const Graph& graph, LayoutEngine engine, double node_side
     set_defaults(gv.get(), settings.first, settings.last);
     std::vector<Agnode_t*> nodes(MAX_VERTEX + 1, nullptr);
     if (!add_vertices(gv.get(), graph, node_side, nodes)) return false;
-    add_arcs(gv.get(), graph, settings.lengths ? ARC_LENGTH * node_side / 72.0 : 0, nodes);
+    add_arcs(gv.get(), graph, settings.lengths ? ARC_LENGTH * node_side / 72.0 : 0, settings.acyclic, nodes);
     return lay_out(gv.get(), engine, nodes, used_vertices(graph), points);
 }
 

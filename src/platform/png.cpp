@@ -2,47 +2,35 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
+
+#include "platform/safe_file.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 void set_error(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 
-}  // namespace
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
 
-bool write_png(const std::string& path, const Image& image, std::string* error) {
-    if (image.Width <= 0 || image.Height <= 0 ||
-        image.Pixels.size() != static_cast<size_t>(image.Width) * image.Height * 3) {
-        set_error(error, "empty or malformed picture");
-        return false;
-    }
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        set_error(error, std::strerror(errno));
-        return false;
-    }
+void no_flush(png_structp) {}
+
+// The whole PNG file in memory; false only when libpng gives up (out of memory).
+bool encode_png(const Image& image, std::string& bytes) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        set_error(error, "out of memory");
         return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        set_error(error, "write failed");
         return false;
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &bytes, append_bytes, no_flush);
     png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -50,11 +38,25 @@ bool write_png(const std::string& path, const Image& image, std::string* error) 
         png_write_row(png, image.Pixels.data() + static_cast<size_t>(row) * image.Width * 3);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
-        set_error(error, std::strerror(errno));
+    return true;
+}
+
+}  // namespace
+
+// Encoded first, then written as every other file is: a failed write (a full disk) leaves the picture
+// it would have replaced, and a pipe or a device in its place is refused without waiting.
+bool write_png(const std::string& path, const Image& image, std::string* error) {
+    if (image.Width <= 0 || image.Height <= 0 ||
+        image.Pixels.size() != static_cast<size_t>(image.Width) * image.Height * 3) {
+        set_error(error, "empty or malformed picture");
         return false;
     }
-    return true;
+    std::string bytes;
+    if (!encode_png(image, bytes)) {
+        set_error(error, "out of memory");
+        return false;
+    }
+    return write_file_safely(path, bytes, error);
 }
 
 bool read_png(const std::string& path, Image& image, std::string* error) {

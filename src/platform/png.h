@@ -5,7 +5,8 @@
 
 #include "platform/image.h"
 
-// Writes image to path as an 8-bit RGB PNG. Returns false (and says why in error) on failure.
+// Writes image to path as an 8-bit RGB PNG, safely as write_file_safely writes (the file it replaces
+// stays whole until the new one is). Returns false (and says why in error) on failure.
 bool write_png(const std::string& path, const Image& image, std::string* error = nullptr);
 
 // Reads an 8-bit RGB or RGBA PNG (alpha dropped). Returns false on any failure.

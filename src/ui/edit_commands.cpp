@@ -155,12 +155,17 @@ void record_history_step() {
     // A button held on the canvas is an edit still going on; a refresh still to come may replace
     // typed text, which belongs to the same step.
     if (Mouse_Pressed == 1 || Pending_Command == CMD_GET_FROM_GRAPH) return;
+    bool recorded = false;
     if (Replaced_View_Text) {
-        HISTORY_RECORD(Work_Graph, *Replaced_View_Text);
+        recorded = HISTORY_RECORD(Work_Graph, *Replaced_View_Text);
         Replaced_View_Text.reset();
     } else {
-        HISTORY_RECORD(Work_Graph);
+        recorded = HISTORY_RECORD(Work_Graph);
     }
+    // A step recorded away from the state the file holds is an unsaved change, whatever command
+    // made it (showing the path switches Weighted on): otherwise the same graph would read as saved
+    // now and as unsaved after an undo and a redo.
+    if (recorded && !HISTORY_AT_SAVED()) File_Unsaved = 1;
 }
 
 void start_history(bool saved) {

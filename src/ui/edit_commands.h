@@ -18,7 +18,8 @@ void handle_redo();    // CMD_REDO
 void handle_delete();  // CMD_DELETE: the selected vertex or the banded group, else the arc under the pointer
 
 // End of a pass: a change of Work_Graph that has ended (no button held on the canvas, the text view's
-// refresh done) becomes one undo step.
+// refresh done) becomes one undo step; a step away from the state the file holds marks the graph
+// unsaved.
 void record_history_step();
 
 // A refresh is about to replace the text view's text: text typed there and not applied is kept for

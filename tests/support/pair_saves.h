@@ -138,6 +138,16 @@ inline const std::vector<Case>& cases() {
         {"symbolic link to a missing file", Who::anyone,
          [](const std::string& f) { std::filesystem::create_symlink("target.tgf", f + "/g.tgf"); },
          "g.tgf", "", "", {{"target.tgf", Role::tgf}, {"g.tgf.Coord", Role::coordinates}}},
+        {"files of the saver's own in a group the saver is not in", Who::nobody,
+         [](const std::string& f) {
+             old_pair(f);
+             give_to_nobody(f);  // a new file could be made beside them, but not given their group
+             for (const char* name : {"/g.tgf", "/g.tgf.Coord"}) {
+                 if (::chown((f + name).c_str(), NOBODY, 4321) != 0) ADD_FAILURE() << "chown";
+                 chmod_or_fail(f + name, 0640);
+             }
+         },
+         "g.tgf", "", "", {{"g.tgf", Role::tgf}, {"g.tgf.Coord", Role::coordinates}}},
         {"files of another owner and group", Who::root,
          [](const std::string& f) {
              old_pair(f);

@@ -60,10 +60,19 @@ TEST_F(ToolLayout, WritesTheGraphAndItsCoordinatesThatLoadBack) {
     }
     for (int32_t i = 1; i <= laid->Nb_Vertices; ++i) EXPECT_EQ(laid->Vertices[i].Value, original->Vertices[i].Value);
     expect_inside(*laid, 622, 484, 28);
+}
 
-    // Another process, the same answer.
-    ASSERT_EQ(run({"layout", in, folder + "/again.tgf", "--engine", "neato"}).status, 0);
-    EXPECT_EQ(read_file(folder + "/again.tgf.Coord"), read_file(out + ".Coord"));
+// Another process (another heap, other addresses, another clock for the random start positions of a
+// file without coordinates), the same answer, whichever engine.
+TEST_F(ToolLayout, EveryEngineGivesTheSameAnswerInAnotherProcess) {
+    const std::string in = write("largest.tgf", largest_graph_text());
+    for (const char* engine : {"neato", "dot", "circo", "fdp", "twopi"}) {
+        const std::string first = folder + "/" + engine + "-first.tgf";
+        const std::string second = folder + "/" + engine + "-second.tgf";
+        ASSERT_EQ(run({"layout", in, first, "--engine", engine}).status, 0) << engine;
+        ASSERT_EQ(run({"layout", in, second, "--engine", engine}).status, 0) << engine;
+        EXPECT_EQ(read_file(second + ".Coord"), read_file(first + ".Coord")) << engine;
+    }
 }
 
 TEST_F(ToolLayout, EngineByTitleOnACanvasOfGivenSize) {

@@ -179,9 +179,15 @@ TEST_F(Tool, SaveWritesBothFilesOrReportsWhy) {
 // The library's saves of a graph and its coordinates file, run through the tool: both files or
 // neither, the error naming the file that failed.
 TEST_F(Tool, SaveWritesBothFilesOrNeither) {
-    const std::string in = DATA + "valid/triangle.tgf";
-    pair_saves::run_cases(folder, read_file(in), TRIANGLE_COORDINATES, [this, &in](const std::string& out, bool by_nobody) {
-        const std::string tool = shell_quoted(ORVANE_TOOL) + " save " + shell_quoted(in) + " " + shell_quoted(out);
+    // The tool and its input copied into the test's own folder, which nobody can reach wherever the
+    // checkout sits (a folder only root may enter, as /root is).
+    const std::string in = folder + "/triangle.tgf";
+    const std::string tool_copy = folder + "/orvane-tool";
+    std::filesystem::copy_file(DATA + "valid/triangle.tgf", in);
+    std::filesystem::copy_file(DATA + "valid/triangle.tgf.Coord", in + ".Coord");
+    std::filesystem::copy_file(ORVANE_TOOL, tool_copy);
+    pair_saves::run_cases(folder, read_file(in), TRIANGLE_COORDINATES, [this, &in, &tool_copy](const std::string& out, bool by_nobody) {
+        const std::string tool = shell_quoted(tool_copy) + " save " + shell_quoted(in) + " " + shell_quoted(out);
         const ToolRun r = run_command(folder, (by_nobody ? AS_NOBODY_COMMAND : "") + tool);
         const std::string refusal = "orvane-tool: cannot save ";
         if (r.status == 0) return std::string("saved");
@@ -285,6 +291,61 @@ TEST_F(Tool, ErrorsGoToStandardErrorWithStatus2) {
         for (const auto& a : args) shown += a + " ";
         EXPECT_EQ(r.status, 2) << shown;
         EXPECT_NE(r.err.find("orvane-tool: "), std::string::npos) << shown;
+    }
+}
+
+// Every command that writes a file takes only a name of its own kind and never its own input; both
+// are checked before the input is read (a missing input is not what is reported), and nothing in the
+// folder changes.
+TEST_F(Tool, WritingCommandsRefuseOtherKindsOfNameAndTheirOwnInput) {
+    const std::string graph = write("g.tgf", read_file(DATA + "valid/triangle.tgf"));
+    write("g.tgf.Coord", TRIANGLE_COORDINATES);
+    const std::string picture_named = write("pic.png", read_file(graph));  // a graph file with a picture's name
+    std::filesystem::create_hard_link(graph, folder + "/other.tgf");
+    const std::string other = folder + "/other.tgf";
+    const std::string missing = folder + "/missing.tgf";
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;  // the name the refusal gives
+    };
+    const std::vector<Case> cases = {
+        {{"render", graph, graph}, graph},
+        {{"render", graph, folder + "/out.txt"}, folder + "/out.txt"},
+        {{"render", missing, folder + "/out.dot"}, folder + "/out.dot"},
+        {{"render", picture_named, picture_named}, picture_named},
+        {{"render", graph, folder + "/picture"}, folder + "/picture"},
+        {{"layout", graph, folder + "/out.dot", "--engine", "dot"}, folder + "/out.dot"},
+        {{"layout", graph, graph, "--engine", "dot"}, graph},
+        {{"layout", graph, other, "--engine", "dot"}, other},
+        {{"save", graph, graph}, graph},
+        {{"save", graph, other}, other},
+        {{"save", graph, folder + "/out.png"}, folder + "/out.png"},
+        {{"save", missing, folder + "/out.graphml"}, folder + "/out.graphml"},
+        {{"save", graph + ".Coord", graph}, graph + ".Coord"},
+        {{"raster", graph, folder + "/out.svg"}, folder + "/out.svg"},
+        {{"raster", picture_named, picture_named}, picture_named},
+        {{"rearrange", graph, graph}, graph},
+        {{"rearrange", graph, folder + "/out.txt"}, folder + "/out.txt"},
+        {{"convert", graph, graph}, graph},
+        {{"convert", graph, other}, other},
+    };
+    const pair_saves::Snapshot before = pair_saves::snapshot(folder);
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("orvane-tool: ", 0), 0u) << shown << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << shown << r.err;
+        EXPECT_EQ(r.err.find("cannot open"), std::string::npos) << shown << r.err;
+        pair_saves::Snapshot after = pair_saves::snapshot(folder);
+        after.erase("out");
+        after.erase("err");
+        pair_saves::Snapshot expected = before;
+        expected.erase("out");
+        expected.erase("err");
+        EXPECT_EQ(after, expected) << shown;
     }
 }
 

@@ -187,6 +187,13 @@ TEST_F(Pass, TheCanvasIsDrawnOnceForEachChangeOfItsPictureAndNeverWhenIdle) {
         {"the degree-relative squares", [] { Degree_Relative_Radius = 1; }},
         {"the font rebuilt", [] { Font_Base += 256; }},
         {"the window system lost the picture", [] { headless_canvas_expose(Canvas); }},
+        {"zoomed with Control and the wheel",
+         [] { headless_canvas_wheel(Canvas, 1, 300, 200, tk_mouse_status(false, true, false, false, false)); }},
+        {"scrolled with the wheel",
+         [] { headless_canvas_wheel(Canvas, -1, 300, 200, tk_mouse_status(false, false, false, false, false)); }},
+        {"scrolled sideways with Shift and the wheel",
+         [] { headless_canvas_wheel(Canvas, 2, 300, 200, tk_mouse_status(true, false, false, false, false)); }},
+        {"zoomed from the View menu", [] { headless_click("ZoomOut_act"); }},
         {"a run of the player",
          [] {
              tk_set_attribute(tk_find("PlayerFrom_act"), "VALUE", "1");

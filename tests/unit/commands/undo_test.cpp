@@ -160,10 +160,19 @@ TEST_F(Undo, EachEditIsOneStepThatUndoAndRedoRestoreExactly) {
              tk_set_attribute(tk_find("V2_act"), "VALUE", "3");
              click("Display_act");
          }},
-        {"a deletion", [] {
+        {"a selected vertex deleted", [] {
              select_at(204, 96);  // vertex 2
              click("Delete_act");
          }},
+        {"a banded group deleted", [] {
+             left_drag(60, 60, 260, 130);  // vertices 1 and 2
+             click("Delete_act");
+         }},
+        {"the arc under the pointer deleted", [] {
+             headless_set_pointer(true, 154, 196);  // arc 3-4, nothing selected
+             click("Delete_act");
+         }},
+        {"Arrange", [] { click("ArrangeCircle_act"); }},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
@@ -172,20 +181,60 @@ TEST_F(Undo, EachEditIsOneStepThatUndoAndRedoRestoreExactly) {
         edit.make();
         const std::string after = described(Work_Graph);
         ASSERT_NE(after, before) << "the edit changed nothing";
+        // Unsaved the moment the edit is done, whatever made it.
+        EXPECT_EQ(File_Unsaved, 1);
+        EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane *");
         EXPECT_EQ(attribute("Undo_act", "ACTIVE"), "YES");
         EXPECT_EQ(attribute("Redo_act", "ACTIVE"), "NO");
 
         click("Undo_act");
         EXPECT_EQ(described(Work_Graph), before);
         EXPECT_EQ(File_Unsaved, 0);  // back at what the file holds
+        EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane");
         EXPECT_EQ(attribute("Undo_act", "ACTIVE"), "NO");  // one step, however many passes it took
         EXPECT_EQ(attribute("Redo_act", "ACTIVE"), "YES");
 
         click("Redo_act");
         EXPECT_EQ(described(Work_Graph), after);
         EXPECT_EQ(File_Unsaved, 1);
+        EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane *");
         EXPECT_EQ(attribute("Redo_act", "ACTIVE"), "NO");
     }
+}
+
+TEST_F(Undo, TheSavedMarkStaysWithTheStateTheFileHolds) {
+    // Saved partway through the history: the state saved reads as saved, its neighbours as unsaved.
+    click("Weighted_act");
+    headless_answer_file_dialogs({chosen(file("square.tgf"))});
+    click("Save_act");
+    ASSERT_EQ(File_Unsaved, 0);
+    click("Oriented_act");
+    EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane - square.tgf *");
+    struct Move {
+        const char* action;
+        int32_t unsaved;
+    };
+    const Move moves[] = {{"Undo_act", 0}, {"Undo_act", 1}, {"Redo_act", 0}, {"Redo_act", 1}, {"Undo_act", 0}};
+    for (const Move& m : moves) {
+        click(m.action);
+        EXPECT_EQ(File_Unsaved, m.unsaved) << m.action;
+        EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), m.unsaved ? "Orvane - square.tgf *" : "Orvane - square.tgf");
+    }
+}
+
+TEST_F(Undo, AnImportedGraphStaysUnsavedThroughUndo) {
+    // No file holds it: back at the imported state is still not saved.
+    headless_answer_file_dialogs({chosen(write("pair.dot", "graph { a -- b }"))});
+    click("Import_act");
+    ASSERT_EQ(Work_Graph.Nb_Vertices, 2);
+    ASSERT_EQ(File_Unsaved, 1);
+    click("Oriented_act");
+    click("Undo_act");
+    EXPECT_EQ(Work_Graph.Oriented, 0);
+    EXPECT_EQ(File_Unsaved, 1);
+    EXPECT_EQ(tk_get_attribute(Main_Dialog, "TITLE"), "Orvane *");
+    click("Redo_act");
+    EXPECT_EQ(File_Unsaved, 1);
 }
 
 TEST_F(Undo, ANewEditAfterAnUndoDropsTheRedoAndLoadStartsAfresh) {

@@ -16,8 +16,9 @@ TEST_F(FormatFiles, DotFilesAsGraphvizMeansThem) {
          {0, 0, {{"", 0, 30}, {"", 5, 10}, {"", -5, 20}}, {}}},
         {"labels as Graphviz draws them",
          "graph G { node [label=\"\\N\"]; a; b [label=\"x\\\\y\\\"z\"]; c [label=\"\\N-\\G\\l\"]; d [label=<<b>d</b>>];"
-         " e [label=\"\"]; f [label=\"\\E\\\\\"]; }",
-         {0, 0, {{"", 0, 0}, {"x\\y\"z", 0, 0}, {"c-G\n", 0, 0}, {"<b>d</b>", 0, 0}, {"", 0, 0}, {"E\\", 0, 0}}, {}}},
+         " e [label=\"\"]; f [label=\"\\E\\\\\"]; g [label=\"up\\rdown\\nx\"]; }",
+         {0, 0, {{"", 0, 0}, {"x\\y\"z", 0, 0}, {"c-G\n", 0, 0}, {"<b>d</b>", 0, 0}, {"", 0, 0}, {"E\\", 0, 0},
+                 {"up\ndown\nx", 0, 0}}, {}}},
         {"no label at all",
          "graph { a; b }",
          {0, 0, {{"", 0, 0}, {"", 0, 0}}, {}}},

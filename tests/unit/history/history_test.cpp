@@ -197,6 +197,48 @@ TEST(History, HugeTextsStillKeepMemoryBounded) {
     EXPECT_LT(undone, 40);
 }
 
+TEST(History, ATextBeyondTheBudgetIsLeftOutAndTheOtherStepsStay) {
+    auto graph = start_graph();
+    HISTORY_RESET(*graph);
+    for (int32_t step = 1; step <= 5; ++step) {
+        move_first_vertex(*graph, step);
+        HISTORY_RECORD(*graph, "typed " + std::to_string(step));
+    }
+    const std::string huge(HISTORY_BYTE_LIMIT, 'x');
+    // An edit that replaced it: the step is recorded, without the text.
+    move_first_vertex(*graph, 6);
+    EXPECT_TRUE(HISTORY_RECORD(*graph, huge));
+    EXPECT_LE(HISTORY_BYTES(), HISTORY_BYTE_LIMIT);
+    ASSERT_TRUE(HISTORY_UNDO(*graph));
+    EXPECT_EQ(HISTORY_TEXT_TO_RESTORE(), nullptr);
+    EXPECT_EQ(graph->Vertices[1].X, 1005);
+    ASSERT_TRUE(HISTORY_REDO(*graph));
+    // A refresh alone that replaced it: nothing is left to record.
+    EXPECT_FALSE(HISTORY_RECORD(*graph, huge));
+    // Every earlier step is still there, with its text.
+    ASSERT_TRUE(HISTORY_UNDO(*graph));
+    for (int32_t step = 5; step >= 1; --step) {
+        ASSERT_TRUE(HISTORY_UNDO(*graph)) << step;
+        ASSERT_NE(HISTORY_TEXT_TO_RESTORE(), nullptr);
+        EXPECT_EQ(*HISTORY_TEXT_TO_RESTORE(), "typed " + std::to_string(step));
+    }
+    EXPECT_FALSE(HISTORY_UNDO(*graph));
+
+    // A text that fits once the oldest steps go: they go, the newest keep theirs.
+    const std::string large(HISTORY_BYTE_LIMIT / 2, 'y');
+    HISTORY_RESET(*graph);
+    for (int32_t step = 1; step <= 3; ++step) {
+        move_first_vertex(*graph, step);
+        HISTORY_RECORD(*graph, large);
+    }
+    EXPECT_LE(HISTORY_BYTES(), HISTORY_BYTE_LIMIT);
+    ASSERT_TRUE(HISTORY_UNDO(*graph));
+    ASSERT_NE(HISTORY_TEXT_TO_RESTORE(), nullptr);
+    EXPECT_EQ(HISTORY_TEXT_TO_RESTORE()->size(), large.size());
+    EXPECT_EQ(graph->Vertices[1].X, 1002);
+    EXPECT_FALSE(HISTORY_UNDO(*graph));
+}
+
 TEST(History, UndoOffersTheTextTheStepReplaced) {
     auto graph = start_graph();
     HISTORY_RESET(*graph);

@@ -148,6 +148,21 @@ TEST(Layout, LayeredPutsEveryArcsTailAboveItsHead) {
     EXPECT_EQ(graph->Vertices[3].Y, 484 - MARGIN);
 }
 
+TEST(Layout, LayeredTurnsRoundOnlyTheArcsThatCloseACycle) {
+    // Two oriented cycles sharing vertex 3, and a detour: every arc but one per cycle runs down the
+    // layers.
+    const auto graph = build_graph(7, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}, {5, 6}, {2, 7}, {7, 4}}, 1);
+    ASSERT_TRUE(LAYOUT_GRAPH(*graph, LayoutEngine::LAYERED, 622, 484, MARGIN, nullptr));
+    int32_t upwards = 0;
+    for (int32_t i = 1; i <= graph->Nb_Arcs; ++i) {
+        const Arc& arc = graph->Arcs[i];
+        if (graph->Vertices[arc.From].Y >= graph->Vertices[arc.To].Y) ++upwards;
+    }
+    EXPECT_EQ(upwards, 2);
+    EXPECT_EQ(graph->Vertices[1].Y, MARGIN);
+    EXPECT_EQ(graph->Vertices[6].Y, 484 - MARGIN);
+}
+
 double arc_length(const Graph& graph, int32_t slot) {
     return distance(graph.Vertices[graph.Arcs[slot].From], graph.Vertices[graph.Arcs[slot].To]);
 }

@@ -7,6 +7,7 @@
 #include "graphlib/kruskal.h"
 #include "support/graph_builder.h"
 #include "switches_fixture.h"
+#include "ui/edit_commands.h"
 
 namespace {
 
@@ -344,6 +345,7 @@ TEST_F(Overlays, KeepClosureThatAddsNothingSaysWhyAndKeepsTheGraph) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         Work_Graph = *c.graph;
+        start_history(true);  // as a graph loaded from its file
         File_Unsaved = 0;
         headless_click("TransitiveClosure_act");
         run_pass();

@@ -1,6 +1,8 @@
+#include "render/frame.h"
 #include "ui/callbacks.h"
 #include "ui/handlegui.h"
 #include "ui/mouse_edit.h"
+#include "ui/view_commands.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -49,6 +51,47 @@ TEST_F(Windows, MotionReadsTheHeldButtonsFromTheStatus) {
     EXPECT_EQ(Mouse_X, 5);
     EXPECT_EQ(Mouse_Y, 11);
     EXPECT_EQ(Mouse_Pressed, 1);
+}
+
+// The wheel over the canvas as the toolkit delivers it. With Control, up zooms in and down out, the
+// graph point under the pointer (placed as the button callbacks place it) staying under it; alone the
+// wheel scrolls, with Shift sideways, SCROLL_STEP pixels a step, up bringing into view what lies above.
+// Nothing of the graph changes.
+TEST_F(Windows, WheelZoomsAboutThePointerAndScrolls) {
+    struct Case {
+        const char* name;
+        int32_t steps;
+        bool shift;
+        bool control;
+        View expected;
+    };
+    const Case cases[] = {
+        {"Control, one step up", 1, false, true, {ZOOM_STEP, 300 - 300 * ZOOM_STEP, 200 - 200 * ZOOM_STEP}},
+        {"Control, two steps down", -2, false, true, {1 / (ZOOM_STEP * ZOOM_STEP), 300 - 300 / (ZOOM_STEP * ZOOM_STEP), 200 - 200 / (ZOOM_STEP * ZOOM_STEP)}},
+        {"Control and Shift zoom too", 1, true, true, {ZOOM_STEP, 300 - 300 * ZOOM_STEP, 200 - 200 * ZOOM_STEP}},
+        {"one step up", 1, false, false, {1, 0, SCROLL_STEP}},
+        {"two steps down", -2, false, false, {1, 0, -2 * SCROLL_STEP}},
+        {"Shift, one step up", 1, true, false, {1, SCROLL_STEP, 0}},
+        {"Shift, three steps down", -3, true, false, {1, -3 * SCROLL_STEP, 0}},
+    };
+    Work_Graph.Nb_Vertices = 1;
+    Work_Graph.Vertices[1] = Vertex{300, 200, 1, "", {}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas_View = View{};
+        headless_canvas_wheel(Canvas, c.steps, 302, 198, tk_mouse_status(c.shift, c.control, false, false, false));
+        EXPECT_DOUBLE_EQ(Canvas_View.Scale, c.expected.Scale);
+        EXPECT_NEAR(Canvas_View.Offset_X, c.expected.Offset_X, 1e-9);
+        EXPECT_NEAR(Canvas_View.Offset_Y, c.expected.Offset_Y, 1e-9);
+        if (c.control) {
+            const CanvasPoint under = graph_to_canvas(Canvas_View, 300, 200);
+            EXPECT_NEAR(under.X, 300, 1e-9);
+            EXPECT_NEAR(under.Y, 200, 1e-9);
+        }
+        EXPECT_EQ(Work_Graph.Vertices[1].X, 300);
+        EXPECT_EQ(Work_Graph.Vertices[1].Y, 200);
+        EXPECT_EQ(File_Unsaved, 0);
+    }
 }
 
 TEST_F(Windows, KeyIsHeldUntilReleased) {
