@@ -48,6 +48,8 @@ xdotool key --clearmodifiers alt+t
 sleep 0.3
 xdotool key g
 wait_for 10 has_window Algorithms || fail "Tools > Algorithms showed no Algorithms window"
+# Below the canvas's upper part, where the checks look.
+xdotool windowmove --sync "$(window_named Algorithms)" 0 700 >/dev/null 2>&1 || true
 sleep 0.5
 shoot_algorithms before
 # The row under From and To, which holds the path's numbers while it is shown.
