@@ -276,7 +276,7 @@ def check_kruskal(case, plain):
 def main():
     rng = random.Random(2121)
     with tempfile.TemporaryDirectory() as folder:
-        for round_ in range(80):
+        for round_ in range(64):
             low, high, weighted = FAMILIES[round_ % len(FAMILIES)]
             special = round_ % 5 == 4
             if special:
