@@ -59,6 +59,33 @@ Commands:
                             marks of step K of a run of the player, the last by default, with
                             their legend: "run_step", "run_steps"), --font FILE (PNG only;
                             default Data/Font.bmp here, else the project's own)
+  run ALGORITHM FILE [--from A] [--to B] [--with FILE2] [--time-limit S] [--steps]
+                            run an algorithm of the player on FILE: {"algorithm": NAME,
+                            "result": {...}, "sentence": "..."}, plus "steps": [{"text",
+                            "vertices", "arcs"}, ...] with --steps (each vertex and arc as
+                            {"state", "label"}, from vertex 1 and arc 1). Lists in the result
+                            are indexed by vertex number from 1, null where no value exists.
+                            ALGORITHM and its result:
+                              bfs, dfs (--from): order, depth or finish, parent
+                              dijkstra, bellman-ford (--from, --to optional): distance,
+                                parent, path and length or found: false; bellman-ford:
+                                negative_cycle instead when one is reached
+                              prim (--from), kruskal: arcs [from, to, weight], weight, trees
+                              components, strong-components: count, component
+                              topological: order or cycle; bipartite: bipartite, side or
+                                odd_cycle; euler-trail: kind, trail, reason
+                              cut-vertices: vertices, bridges; eccentricity: eccentricity,
+                                radius, diameter, center, connected
+                              max-flow (--from source --to sink): value, flow, cut, source_side
+                              matching: arcs, size, weight, perfect
+                              coloring: colors, color, exact; hamiltonian: kind, order, exact
+                              tsp: tour, length, exact (or found: false)
+                              clique, independent-set: vertices, size, exact
+                              isomorphism (--with FILE2): isomorphic, mapping
+                              planarity: planar, kuratowski
+                            The searches that may take long (coloring, hamiltonian, tsp,
+                            clique, independent-set) stop at --time-limit S seconds (default
+                            10) with the best answer found and "exact": false.
   layout FILE OUT.tgf --engine E [--width W --height H]
                             lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
                             twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of

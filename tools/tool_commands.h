@@ -20,7 +20,7 @@ int run_degree(const Operands& operands);   // degree FILE SLOT
 int run_dist(const Operands& operands);     // dist FILE A B
 
 // The algorithm player's runs (tool_run.cpp).
-int run_run(const Operands& operands);  // run ALGORITHM FILE [--from A] [--to B] [--steps]
+int run_run(const Operands& operands);  // run ALGORITHM FILE [--from A] [--to B] [--with F] [--time-limit S] [--steps]
 
 // The raster side (tool_raster.cpp).
 int run_raster(const Operands& operands);     // raster FILE OUT.png [--tree]

@@ -1,4 +1,5 @@
 // The algorithm player's runs from scripts: run ALGORITHM FILE [--from A] [--to B] [--steps].
+#include <cstdlib>
 #include <string>
 
 #include "algorithms/catalog.h"
@@ -8,14 +9,32 @@
 
 namespace {
 
-constexpr const char* USAGE = "run ALGORITHM FILE [--from A] [--to B] [--steps]";
+constexpr const char* USAGE = "run ALGORITHM FILE [--from A] [--to B] [--with FILE2] [--time-limit S] [--steps]";
+
+// Longest time limit a search may be given: a day.
+constexpr double MAX_TIME_LIMIT = 86400.0;
 
 struct RunRequest {
     std::string Algorithm;
     std::string File;
+    std::string Second_File;  // --with
     RunParameters Parameters;
     bool Steps = false;
 };
+
+// --time-limit S: seconds, more than 0 and at most a day.
+bool parse_time_limit(const Operands& operands, size_t& i, double& seconds) {
+    std::string text;
+    if (!parse_text_option(operands, i, text)) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(value > 0.0) || value > MAX_TIME_LIMIT) {
+        report_error("--time-limit needs a number of seconds above 0 and at most 86400, not \"" + text + "\"");
+        return false;
+    }
+    seconds = value;
+    return true;
+}
 
 // A vertex option: a whole number; one beyond 32 bits names no vertex, and says so.
 bool parse_vertex_option(const Operands& operands, size_t& i, int32_t& slot) {
@@ -38,6 +57,10 @@ bool parse_request(const Operands& operands, RunRequest& request) {
             if (!parse_vertex_option(operands, i, request.Parameters.From)) return false;
         } else if (word == "--to") {
             if (!parse_vertex_option(operands, i, request.Parameters.To)) return false;
+        } else if (word == "--with") {
+            if (!parse_text_option(operands, i, request.Second_File)) return false;
+        } else if (word == "--time-limit") {
+            if (!parse_time_limit(operands, i, request.Parameters.Time_Limit)) return false;
         } else if (word == "--steps") {
             request.Steps = true;
         } else if (!add_positional(word, positional)) {
@@ -92,6 +115,11 @@ int run_run(const Operands& operands) {
     if (!parse_request(operands, request)) return EXIT_ERROR;
     auto graph = make_graph();
     if (!load_graph_or_report(request.File, *graph)) return EXIT_ERROR;
+    auto second = make_graph();
+    if (!request.Second_File.empty()) {
+        if (!load_graph_or_report(request.Second_File, *second)) return EXIT_ERROR;
+        request.Parameters.Second = second.get();
+    }
     const AlgorithmRun run = RUN_ALGORITHM(*graph, request.Algorithm, request.Parameters);
     if (!run.Error.empty()) return report_error(run.Error);
     print_json(run_json(run, request.Steps));
