@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "algorithms/worker.h"
 #include "app/state.h"
 #include "toolkit/toolkit.h"
 #include "ui/arrange_commands.h"
@@ -10,6 +11,8 @@
 #include "ui/exchange_commands.h"
 
 void handle_exit() {
+    // A search still going stops and its thread is joined: the process ends with none behind.
+    worker_cancel();
     tk_close();
     std::fflush(nullptr);
     std::exit(0);

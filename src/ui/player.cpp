@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "algorithms/catalog.h"
+#include "algorithms/worker.h"
 #include "app/state.h"
 #include "core/number.h"
+#include "graphlib/tgf_file.h"
 #include "platform/system.h"
 #include "render/run_marks.h"
 #include "ui/graph_source.h"
@@ -24,6 +28,8 @@ const Speed SPEEDS[] = {{"1 step a second", 1.0}, {"2 steps a second", 0.5}, {"5
 constexpr int32_t DEFAULT_SPEED = 2;  // item number: 2 steps a second
 
 struct Player {
+    bool Searching = false;  // a long search going on the worker thread
+    std::unique_ptr<Graph> Second;  // the second graph chosen for a comparison, or null
     bool Active = false;
     AlgorithmRun Run;
     GraphSource Source;  // what the run was made from
@@ -55,11 +61,13 @@ double step_interval() {
     return SPEEDS[item - 1].Interval;
 }
 
-// The vertex fields open only for the algorithms that take them.
+// The fields open only for the algorithms that take them.
 void follow_algorithm() {
     const AlgorithmInfo* info = chosen_algorithm();
     set("PlayerFrom_act", "ACTIVE", info && info->From != VertexUse::NONE ? "YES" : "NO");
     set("PlayerTo_act", "ACTIVE", info && info->To != VertexUse::NONE ? "YES" : "NO");
+    set("PlayerLimit_act", "ACTIVE", info && info->Long_Search ? "YES" : "NO");
+    set("PlayerSecond_act", "ACTIVE", info && info->Second_Graph ? "YES" : "NO");
 }
 
 void show_controls() {
@@ -97,6 +105,40 @@ void end_run(const std::string& why) {
     show_controls();
 }
 
+// The seconds the time-limit field asks for: within a tenth of a second and a day; 10 when it holds
+// no positive number.
+double field_time_limit() {
+    const double seconds = read_number(tk_get_attribute(find("PlayerLimit_act"), "VALUE"));
+    return seconds > 0.0 ? std::clamp(seconds, 0.1, 86400.0) : 10.0;
+}
+
+// A finished run becomes the one shown, from its first step.
+void install_run(AlgorithmRun run) {
+    if (!run.Error.empty() || run.Steps.empty()) {
+        end_run(run.Error.empty() ? "The run has no steps" : run.Error);
+        return;
+    }
+    The_Player.Run = std::move(run);
+    The_Player.Active = true;
+    The_Player.Playing = false;
+    ++The_Player.Generation;
+    The_Player.Legend = legend_entries(The_Player.Run);
+    Widget log = find("PlayerLog_act");
+    tk_set_attribute(log, "REMOVEITEM", "ALL");
+    for (size_t s = 0; s < The_Player.Run.Steps.size(); ++s)
+        tk_set_attribute(log, decimal_text(static_cast<int64_t>(s) + 1),
+                         decimal_text(static_cast<int64_t>(s) + 1) + ". " + The_Player.Run.Steps[s].Text);
+    set("PlayerResult", "TITLE",
+        The_Player.Run.Sentence + (The_Player.Run.Exact ? "" : " (not proven optimal: the search was stopped by its time limit)"));
+    show_step(0);
+}
+
+void show_searching(bool searching) {
+    The_Player.Searching = searching;
+    set("PlayerRun_act", "ACTIVE", searching ? "NO" : "YES");
+    set("PlayerCancel_act", "ACTIVE", searching ? "YES" : "NO");
+}
+
 int32_t field_vertex(const char* field, VertexUse use) {
     if (use == VertexUse::NONE) return 0;
     const int64_t value = read_integer(tk_get_attribute(find(field), "VALUE"));
@@ -106,26 +148,46 @@ int32_t field_vertex(const char* field, VertexUse use) {
 
 void PLAYERRUN_ONCLICK() {
     const AlgorithmInfo* info = chosen_algorithm();
-    if (!info) return;
-    const RunParameters parameters{field_vertex("PlayerFrom_act", info->From), field_vertex("PlayerTo_act", info->To)};
-    AlgorithmRun run = RUN_ALGORITHM(Work_Graph, info->Name, parameters);
-    if (!run.Error.empty() || run.Steps.empty()) {
-        end_run(run.Error.empty() ? "The run has no steps" : run.Error);
+    if (!info || The_Player.Searching) return;
+    if (info->Second_Graph && !The_Player.Second) {
+        end_run(std::string(info->Title) + " compares the graph with a second one: choose it first (Second graph ..)");
         return;
     }
-    The_Player.Run = std::move(run);
-    The_Player.Active = true;
-    The_Player.Playing = false;
-    ++The_Player.Generation;
+    RunParameters parameters;
+    parameters.From = field_vertex("PlayerFrom_act", info->From);
+    parameters.To = field_vertex("PlayerTo_act", info->To);
+    parameters.Time_Limit = field_time_limit();
+    parameters.Second = The_Player.Second.get();
     remember_source(The_Player.Source, Work_Graph);
-    The_Player.Legend = legend_entries(The_Player.Run);
-    Widget log = find("PlayerLog_act");
-    tk_set_attribute(log, "REMOVEITEM", "ALL");
-    for (size_t s = 0; s < The_Player.Run.Steps.size(); ++s)
-        tk_set_attribute(log, decimal_text(static_cast<int64_t>(s) + 1),
-                         decimal_text(static_cast<int64_t>(s) + 1) + ". " + The_Player.Run.Steps[s].Text);
-    set("PlayerResult", "TITLE", The_Player.Run.Sentence);
-    show_step(0);
+    if (info->Long_Search) {
+        // On the worker's own copy of the graph, so the window answers meanwhile.
+        end_run("Searching ...");
+        worker_start(Work_Graph, info->Name, parameters, The_Player.Second.get());
+        show_searching(true);
+        return;
+    }
+    install_run(RUN_ALGORITHM(Work_Graph, info->Name, parameters));
+}
+
+void PLAYERCANCEL_ONCLICK() {
+    if (!The_Player.Searching) return;
+    worker_cancel();
+    show_searching(false);
+    end_run("The search was cancelled.");
+}
+
+void PLAYERSECOND_ONCLICK() {
+    const FileChoice choice = tk_file_dialog(FileDialogKind::Open, "Second graph", "*.tgf", "Graph files (.tgf)",
+                                             current_directory() + "/Saved");
+    if (!choice.Chosen || choice.Path.empty()) return;
+    auto second = make_graph();
+    const int32_t result = LOADTGFFILE(*second, choice.Path, 1);
+    if (result != TGF_LOADED && result != TGF_NO_COORDINATES) {
+        tk_message("Second graph", "Cannot load " + choice.Path + " as a graph file");
+        return;
+    }
+    The_Player.Second = std::move(second);
+    set("PlayerSecondName", "TITLE", std::filesystem::path(choice.Path).filename().string());
 }
 
 void PLAYERFIRST_ONCLICK() { show_step(0); }
@@ -176,7 +238,7 @@ Widget label(const char* handle, const char* size, bool wrap) {
 }  // namespace
 
 Widget build_player_section() {
-    The_Player = Player{};  // new widgets, no run
+    forget_player();  // new widgets, no run
     std::vector<std::string> titles, speeds;
     for (const AlgorithmInfo& info : ALGORITHMS()) titles.push_back(info.Title);
     for (const Speed& speed : SPEEDS) speeds.push_back(speed.Title);
@@ -186,6 +248,10 @@ Widget build_player_section() {
     Widget to = tk_text("PlayerTo_act");
     tk_set_attributes(from, "SIZE=24,NC=3");
     tk_set_attributes(to, "SIZE=24,NC=3");
+    Widget limit = tk_text("PlayerLimit_act");
+    tk_set_attributes(limit, "SIZE=24,NC=6");
+    tk_set_attribute(limit, "VALUE", "10");
+    Widget cancel = button("Cancel", "PlayerCancel_act", PLAYERCANCEL_ONCLICK);
     Widget play = button("Play", "PlayerPlay_act", PLAYERPLAY_ONCLICK);
     tk_set_attribute(play, "RESERVE", "Pause");
     Widget log = tk_list("PlayerLog_act");
@@ -195,7 +261,10 @@ Widget build_player_section() {
     Widget section = tk_frame(tk_vbox({
         tk_hbox({tk_vbox({tk_label("Algorithm ")}), algorithm}),
         tk_hbox({tk_vbox({tk_label("From ")}), from, tk_vbox({tk_label(" To ")}), to, tk_fill(),
-                 button("Run", "PlayerRun_act", PLAYERRUN_ONCLICK)}),
+                 button("Run", "PlayerRun_act", PLAYERRUN_ONCLICK), cancel}),
+        tk_hbox({tk_vbox({tk_label("Time limit ")}), limit, tk_vbox({tk_label(" s ")}), tk_fill(),
+                 button("Second graph ..", "PlayerSecond_act", PLAYERSECOND_ONCLICK)}),
+        tk_hbox({tk_fill(), label("PlayerSecondName", "90x", false)}),
         tk_hbox({button("First", "PlayerFirst_act", PLAYERFIRST_ONCLICK), button("Back", "PlayerBack_act", PLAYERBACK_ONCLICK),
                  button("Forward", "PlayerForward_act", PLAYERFORWARD_ONCLICK),
                  button("Last", "PlayerLast_act", PLAYERLAST_ONCLICK), play}),
@@ -210,6 +279,7 @@ Widget build_player_section() {
     tk_set_key_function("PlayerKeys", PLAYER_KEY);
     follow_algorithm();
     show_controls();
+    show_searching(false);
     return section;
 }
 
@@ -220,11 +290,31 @@ void PLAYER_FOLLOW_GRAPH() {
         if (is_used_vertex(Work_Graph, Selected_Vertex))
             tk_set_attribute(find("PlayerFrom_act"), "VALUE", decimal_text(Selected_Vertex));
     }
-    if (The_Player.Active && !same_source(The_Player.Source, Work_Graph, SOURCE_ORIENTED | SOURCE_WEIGHTED))
-        end_run("The graph changed: the run has ended. Run it again on the graph as it is now.");
+    if (!(The_Player.Active || The_Player.Searching) || same_source(The_Player.Source, Work_Graph, SOURCE_ORIENTED | SOURCE_WEIGHTED))
+        return;
+    if (The_Player.Searching) {
+        worker_cancel();
+        show_searching(false);
+        end_run("The graph changed: the search was stopped. Run it again on the graph as it is now.");
+        return;
+    }
+    end_run("The graph changed: the run has ended. Run it again on the graph as it is now.");
 }
 
 void player_step_at(double now) {
+    if (The_Player.Searching) {
+        AlgorithmRun run;
+        if (worker_take(run)) {
+            show_searching(false);
+            install_run(std::move(run));
+        } else {
+            const std::string best = worker_best();
+            set("PlayerSentence", "TITLE",
+                "Searching for " + decimal_text(static_cast<int64_t>(worker_elapsed() * 10) / 10) + "." +
+                    decimal_text(static_cast<int64_t>(worker_elapsed() * 10) % 10) + " s" +
+                    (best.empty() ? std::string() : "; best so far: " + best));
+        }
+    }
     if (!The_Player.Active) return;
     if (The_Player.Playing && now >= The_Player.Next_Step_At) {
         The_Player.Next_Step_At = now + step_interval();
@@ -246,4 +336,7 @@ uint64_t player_picture_key() {
     return (The_Player.Generation << 20) + The_Player.Shown + 1;
 }
 
-void forget_player() { The_Player = Player{}; }
+void forget_player() {
+    worker_cancel();
+    The_Player = Player{};
+}
