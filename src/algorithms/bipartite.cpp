@@ -49,7 +49,8 @@ public:
     void tree_edge(const UndirectedView::edge_descriptor& e, const UndirectedView& view) const {
         if (state_->Broken) return;
         std::vector<int32_t>& side = state_->Side;
-        side[static_cast<size_t>(slot_of(boost::target(e, view)))] = 1 - side[static_cast<size_t>(slot_of(boost::source(e, view)))];
+        side[static_cast<size_t>(slot_of(boost::target(e, view)))] =
+            1 - side[static_cast<size_t>(slot_of(boost::source(e, view)))];
         state_->Tree_Arc = view[e].Slot;
         state_->Record.arc(view[e].Slot, ArcState::TREE);
     }
@@ -138,9 +139,11 @@ void RUN_BIPARTITE(const Graph& graph, const RunParameters&, AlgorithmRun& run) 
         run.Sentence = sides_sentence(side);
         run.Result = {{"bipartite", "true"}, {"side", json_entries(entries)}};
     } else {
-        run.Sentence = odd_cycle.size() == 1 ? "Not bipartite: " + decimal_text(odd_cycle[0]) + " has a loop, an odd cycle of one vertex"
-                                             : "Not bipartite: the odd cycle " + cycle_text(odd_cycle);
-        run.Result = {{"bipartite", "false"}, {"odd_cycle", json_numbers(std::vector<int64_t>(odd_cycle.begin(), odd_cycle.end()))}};
+        run.Sentence = odd_cycle.size() == 1
+                           ? "Not bipartite: " + decimal_text(odd_cycle[0]) + " has a loop, an odd cycle of one vertex"
+                           : "Not bipartite: the odd cycle " + cycle_text(odd_cycle);
+        run.Result = {{"bipartite", "false"},
+                      {"odd_cycle", json_numbers(std::vector<int64_t>(odd_cycle.begin(), odd_cycle.end()))}};
     }
     record.step(run.Sentence);
 }

@@ -41,8 +41,8 @@ public:
         if (state_->Tree_Arc == 0)
             record.step("Start component " + component + " at " + decimal_text(slot) + ", the lowest vertex in no component yet");
         else
-            record.step("Reach " + decimal_text(slot) + " along " + arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]) +
-                        ": component " + component);
+            record.step("Reach " + decimal_text(slot) + " along " +
+                        arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]) + ": component " + component);
         record.vertex(slot, VertexState::WAITING);  // on the search's stack until finished
         state_->Tree_Arc = 0;
     }

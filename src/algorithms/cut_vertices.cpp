@@ -40,7 +40,8 @@ public:
     }
     void back_edge(const UndirectedView::edge_descriptor& e, const UndirectedView& view) const {
         // A tree arc is reported again from its far end: it stays a tree arc.
-        if (state_->Record.Now.Arc[static_cast<size_t>(view[e].Slot)] == ArcState::NONE) state_->Record.arc(view[e].Slot, ArcState::BACK);
+        if (state_->Record.Now.Arc[static_cast<size_t>(view[e].Slot)] == ArcState::NONE)
+            state_->Record.arc(view[e].Slot, ArcState::BACK);
     }
     void discover_vertex(size_t u, const UndirectedView&) const {
         const int32_t slot = slot_of(u);
@@ -104,8 +105,8 @@ private:
 
 UndirectedView without_loops(const Graph& graph) {
     UndirectedView view = undirected_view(graph);
-    boost::remove_edge_if([&view](const UndirectedView::edge_descriptor& e) { return boost::source(e, view) == boost::target(e, view); },
-                          view);
+    boost::remove_edge_if(
+        [&view](const UndirectedView::edge_descriptor& e) { return boost::source(e, view) == boost::target(e, view); }, view);
     return view;
 }
 
@@ -113,7 +114,8 @@ UndirectedView without_loops(const Graph& graph) {
 std::pair<int64_t, int64_t> ends(const Arc& arc) { return {std::min(arc.From, arc.To), std::max(arc.From, arc.To)}; }
 
 std::string cut_sentence(const Graph& graph, const std::vector<int32_t>& cut, const std::vector<int32_t>& bridges) {
-    std::string vertices = cut.empty() ? "No cut vertex" : (cut.size() == 1 ? "Cut vertex: " : "Cut vertices: ") + listed_cut(cut);
+    std::string vertices =
+        cut.empty() ? "No cut vertex" : (cut.size() == 1 ? "Cut vertex: " : "Cut vertices: ") + listed_cut(cut);
     if (bridges.empty()) return vertices + (cut.empty() ? " and no bridge" : "; no bridge");
     std::string arcs;
     const size_t keep = 8;
@@ -146,7 +148,8 @@ void RUN_CUT_VERTICES(const Graph& graph, const RunParameters&, AlgorithmRun& ru
     for (const size_t v : found) cut.push_back(slot_of(v));
     std::sort(cut.begin(), cut.end());
     std::vector<int32_t>& bridges = state.Bridges;
-    std::sort(bridges.begin(), bridges.end(), [&graph](int32_t a, int32_t b) { return ends(graph.Arcs[a]) < ends(graph.Arcs[b]); });
+    std::sort(bridges.begin(), bridges.end(),
+              [&graph](int32_t a, int32_t b) { return ends(graph.Arcs[a]) < ends(graph.Arcs[b]); });
     std::vector<std::pair<int64_t, int64_t>> pairs;
     for (const int32_t slot : bridges) pairs.push_back(ends(graph.Arcs[slot]));
 

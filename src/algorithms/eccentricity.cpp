@@ -43,8 +43,10 @@ std::string vertex_sentence(const std::vector<int64_t>& from, int32_t slot, int6
     std::vector<int32_t> farthest, unreached;
     for (size_t u = 0; u < from.size(); ++u) {
         if (slot_of(u) == slot) continue;
-        if (from[u] == UNREACHED) unreached.push_back(slot_of(u));
-        else if (from[u] == eccentricity) farthest.push_back(slot_of(u));
+        if (from[u] == UNREACHED)
+            unreached.push_back(slot_of(u));
+        else if (from[u] == eccentricity)
+            farthest.push_back(slot_of(u));
     }
     const std::string name = decimal_text(slot);
     if (!unreached.empty())
@@ -62,7 +64,7 @@ struct Summary {
     std::optional<int64_t> Radius;    // the least finite eccentricity
     std::optional<int64_t> Diameter;  // the greatest, when every one is finite
     std::vector<int32_t> Centre;
-    std::vector<int32_t> Infinite;    // the vertices that do not reach every other
+    std::vector<int32_t> Infinite;  // the vertices that do not reach every other
 };
 
 Summary summarise(const Entries& eccentricity) {
@@ -87,7 +89,8 @@ std::string result_sentence(const Summary& summary) {
     if (!summary.Radius && summary.Infinite.empty()) return "The graph has no vertices";
     if (!summary.Radius) return "Not connected: no vertex reaches every other, so there is no radius, diameter or centre";
     const std::string centre = (summary.Centre.size() == 1 ? "centre " : "centre: ") + listed_cut(summary.Centre);
-    if (summary.Infinite.empty()) return "Radius " + decimal_text(*summary.Radius) + ", diameter " + decimal_text(*summary.Diameter) + "; " + centre;
+    if (summary.Infinite.empty())
+        return "Radius " + decimal_text(*summary.Radius) + ", diameter " + decimal_text(*summary.Diameter) + "; " + centre;
     return "Not connected: " + listed_cut(summary.Infinite) + (summary.Infinite.size() == 1 ? " does" : " do") +
            " not reach every vertex, so there is no diameter; radius " + decimal_text(*summary.Radius) + ", " + centre;
 }
@@ -104,7 +107,9 @@ void RUN_ECCENTRICITY(const Graph& graph, const RunParameters&, AlgorithmRun& ru
     }
 
     Recorder record(graph, run.Steps);
-    record.step("Shortest distances by cost between all vertices, by Johnson's method: Bellman-Ford once, then Dijkstra from each vertex");
+    record.step(
+        "Shortest distances by cost between all vertices, by Johnson's method: Bellman-Ford once, then Dijkstra from each "
+        "vertex");
     Entries eccentricity(n + 1);
     for (size_t v = 0; v < n; ++v) {
         const int64_t farthest = *std::max_element(distance[v].begin(), distance[v].end());

@@ -16,26 +16,28 @@
 
 namespace {
 
-// Pieces of the vertices joined by the arcs not yet walked, directions ignored.
-struct Pieces {
-    std::vector<int32_t> Parent;
-    explicit Pieces(size_t vertices) : Parent(vertices + 1) { std::iota(Parent.begin(), Parent.end(), 0); }
-    int32_t find(int32_t v) {
-        while (Parent[static_cast<size_t>(v)] != v) v = Parent[static_cast<size_t>(v)] = Parent[static_cast<size_t>(Parent[static_cast<size_t>(v)])];
+// The pieces the arcs not yet walked make of the vertices, directions ignored: each vertex's
+// representative (union-find), indexed by vertex number.
+std::vector<int32_t> pieces_of(const Graph& graph, const std::vector<bool>& walked) {
+    std::vector<int32_t> parent(static_cast<size_t>(used_vertices(graph)) + 1);
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto find = [&parent](int32_t v) {
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
         return v;
-    }
-    void join(int32_t a, int32_t b) { Parent[static_cast<size_t>(find(a))] = find(b); }
-};
+    };
+    for (int32_t slot = 1; slot <= used_arcs(graph); ++slot)
+        if (!walked[slot] && has_used_ends(graph, graph.Arcs[slot]))
+            parent[find(graph.Arcs[slot].From)] = find(graph.Arcs[slot].To);
+    for (int32_t v = 1; v < static_cast<int32_t>(parent.size()); ++v) parent[v] = find(v);
+    return parent;
+}
 
 // Whether every arc not yet walked lies in one piece with `at`: then a trail from `at` can still walk
 // them all (the degrees allow it, as they allowed the whole trail).
 bool arcs_left_joined(const Graph& graph, const std::vector<bool>& walked, int32_t at) {
-    Pieces pieces(static_cast<size_t>(used_vertices(graph)));
+    const std::vector<int32_t> piece = pieces_of(graph, walked);
     for (int32_t slot = 1; slot <= used_arcs(graph); ++slot)
-        if (!walked[static_cast<size_t>(slot)] && has_used_ends(graph, graph.Arcs[slot])) pieces.join(graph.Arcs[slot].From, graph.Arcs[slot].To);
-    for (int32_t slot = 1; slot <= used_arcs(graph); ++slot)
-        if (!walked[static_cast<size_t>(slot)] && has_used_ends(graph, graph.Arcs[slot]) && pieces.find(graph.Arcs[slot].From) != pieces.find(at))
-            return false;
+        if (!walked[slot] && has_used_ends(graph, graph.Arcs[slot]) && piece[graph.Arcs[slot].From] != piece[at]) return false;
     return true;
 }
 
@@ -52,10 +54,10 @@ Degrees degrees(const Graph& graph) {
         const Arc& arc = graph.Arcs[slot];
         if (!has_used_ends(graph, arc)) continue;
         ++d.Arcs;
-        ++d.Ends[static_cast<size_t>(arc.From)];
-        ++d.Ends[static_cast<size_t>(arc.To)];
-        ++d.Out_Minus_In[static_cast<size_t>(arc.From)];
-        --d.Out_Minus_In[static_cast<size_t>(arc.To)];
+        ++d.Ends[arc.From];
+        ++d.Ends[arc.To];
+        ++d.Out_Minus_In[arc.From];
+        --d.Out_Minus_In[arc.To];
     }
     return d;
 }
@@ -65,34 +67,32 @@ Degrees degrees(const Graph& graph) {
 std::string no_trail_reason(const Graph& graph, const Degrees& d, Recorder& record) {
     const int32_t n = used_vertices(graph);
     if (d.Arcs == 0) return "The graph has no arcs";
-    Pieces pieces(static_cast<size_t>(n));
-    for (int32_t slot = 1; slot <= used_arcs(graph); ++slot)
-        if (has_used_ends(graph, graph.Arcs[slot])) pieces.join(graph.Arcs[slot].From, graph.Arcs[slot].To);
-    std::vector<int32_t> roots;
+    // The arcs' pieces, numbered by their lowest vertex: each vertex with an arc is labelled with its own.
+    const std::vector<int32_t> piece = pieces_of(graph, std::vector<bool>(static_cast<size_t>(used_arcs(graph)) + 1, false));
+    std::vector<int32_t> number(static_cast<size_t>(n) + 1, 0);
+    int32_t pieces = 0;
     for (int32_t v = 1; v <= n; ++v)
-        if (d.Ends[static_cast<size_t>(v)] > 0 && pieces.find(v) == v) roots.push_back(v);
-    if (roots.size() > 1) {
+        if (d.Ends[v] > 0 && number[piece[v]] == 0) number[piece[v]] = ++pieces;
+    if (pieces > 1) {
         for (int32_t v = 1; v <= n; ++v)
-            if (d.Ends[static_cast<size_t>(v)] > 0)
-                record.vertex_label(v, decimal_text(static_cast<int64_t>(std::find(roots.begin(), roots.end(), pieces.find(v)) - roots.begin() + 1)));
-        return "The arcs lie in " + decimal_text(static_cast<int64_t>(roots.size())) +
-               " separate pieces: no trail can pass from one to another";
+            if (d.Ends[v] > 0) record.vertex_label(v, decimal_text(number[piece[v]]));
+        return "The arcs lie in " + decimal_text(pieces) + " separate pieces: no trail can pass from one to another";
     }
     std::vector<int32_t> faulty;
     std::string detail;
     for (int32_t v = 1; v <= n; ++v) {
-        const int32_t ends = d.Ends[static_cast<size_t>(v)], balance = d.Out_Minus_In[static_cast<size_t>(v)];
+        const int32_t ends = d.Ends[v], balance = d.Out_Minus_In[v];
         if (graph.Oriented == 1 ? balance == 0 : ends % 2 == 0) continue;
         faulty.push_back(v);
         record.vertex(v, VertexState::CURRENT);
         record.vertex_label(v, graph.Oriented == 1 ? (balance > 0 ? "+" : "") + decimal_text(balance) : decimal_text(ends));
         if (graph.Oriented == 1 && faulty.size() <= 4)
-            detail += (faulty.size() > 1 ? ", " : "") + decimal_text(v) + " has " + decimal_text((ends + balance) / 2) + " out and " +
-                      decimal_text((ends - balance) / 2) + " in";
+            detail += (faulty.size() > 1 ? ", " : "") + decimal_text(v) + " has " + decimal_text((ends + balance) / 2) +
+                      " out and " + decimal_text((ends - balance) / 2) + " in";
     }
     if (graph.Oriented != 1)
-        return decimal_text(static_cast<int64_t>(faulty.size())) + " vertices have an odd number of arc ends (" + listed_cut(faulty) +
-               "); a trail allows 0 or 2";
+        return decimal_text(static_cast<int64_t>(faulty.size())) + " vertices have an odd number of arc ends (" +
+               listed_cut(faulty) + "); a trail allows 0 or 2";
     if (faulty.size() > 4) detail += " and " + decimal_text(static_cast<int64_t>(faulty.size() - 4)) + " more";
     return "Arcs in and out do not balance: " + detail + "; a trail allows only its start one more out and its end one more in";
 }
@@ -103,18 +103,18 @@ int32_t trail_start(const Graph& graph, const Degrees& d, EulerKind kind, std::s
     const bool oriented = graph.Oriented == 1;
     if (kind == EulerKind::CIRCUIT) {
         int32_t start = 1;
-        while (d.Ends[static_cast<size_t>(start)] == 0) ++start;
+        while (d.Ends[start] == 0) ++start;
         why = "Start at " + decimal_text(start) + ", the lowest vertex with an arc: every vertex has " +
               (oriented ? "as many arcs in as out" : "an even number of arc ends") + ", so the trail closes";
         return start;
     }
     std::vector<int32_t> ends;  // the start and the end
     for (int32_t v = 1; v <= n; ++v)
-        if (oriented ? d.Out_Minus_In[static_cast<size_t>(v)] != 0 : d.Ends[static_cast<size_t>(v)] % 2 != 0) ends.push_back(v);
+        if (oriented ? d.Out_Minus_In[v] != 0 : d.Ends[v] % 2 != 0) ends.push_back(v);
     if (oriented) {
         if (d.Out_Minus_In[static_cast<size_t>(ends[0])] < 0) std::swap(ends[0], ends[1]);
-        why = "Start at " + decimal_text(ends[0]) + ", which has one more arc out than in: the trail ends at " + decimal_text(ends[1]) +
-              ", which has one more in than out";
+        why = "Start at " + decimal_text(ends[0]) + ", which has one more arc out than in: the trail ends at " +
+              decimal_text(ends[1]) + ", which has one more in than out";
     } else {
         why = "Start at " + decimal_text(ends[0]) + ", the lower of the two vertices with an odd number of arc ends (" +
               listed(ends) + "): the trail ends at the other";
@@ -130,31 +130,30 @@ std::vector<int32_t> walk(const Graph& graph, int32_t start, int32_t arcs, Recor
     for (int32_t number = 1; number <= arcs; ++number) {
         const int32_t at = trail.back();
         int32_t taken = 0, to = 0;
-        std::vector<int32_t> waiting;  // arcs that would cut off the rest, left for later
+        std::vector<std::pair<int32_t, int32_t>> waiting;  // arcs that would cut off the rest (slot, far end), left for later
         for (const auto& e : boost::make_iterator_range(boost::out_edges(bgl_vertex(at), view))) {
-            const int32_t slot = view[e].Slot;
-            if (walked[static_cast<size_t>(slot)]) continue;
-            walked[static_cast<size_t>(slot)] = true;
-            if (arcs_left_joined(graph, walked, slot_of(boost::target(e, view)))) {
+            const int32_t slot = view[e].Slot, far = slot_of(boost::target(e, view));
+            if (walked[slot]) continue;
+            walked[slot] = true;
+            if (arcs_left_joined(graph, walked, far)) {
                 taken = slot;
-                to = slot_of(boost::target(e, view));
+                to = far;
                 break;
             }
-            walked[static_cast<size_t>(slot)] = false;
-            waiting.push_back(slot);
+            walked[slot] = false;
+            waiting.emplace_back(slot, far);
         }
         if (taken == 0) break;  // cannot happen where EULER_KIND finds a trail; the tests hold it to that
         record.vertex(at, VertexState::DONE);
         record.vertex(to, VertexState::CURRENT);
         record.arc(taken, ArcState::ANSWER);
         record.arc_label(taken, decimal_text(number));
-        for (const int32_t slot : waiting) record.arc(slot, ArcState::REJECTED);
+        for (const auto& [slot, far] : waiting) record.arc(slot, ArcState::REJECTED);
         std::string text = "Walk " + arc_text(graph, at, to) + " as arc " + decimal_text(number);
         if (!waiting.empty())
-            text += "; " + arc_text(graph, at, graph.Arcs[waiting[0]].From == at ? graph.Arcs[waiting[0]].To : graph.Arcs[waiting[0]].From) +
-                    " must wait: taking it now would cut off arcs not yet walked";
+            text += "; " + arc_text(graph, at, waiting[0].second) + " must wait: taking it now would cut off arcs not yet walked";
         record.step(text);
-        for (const int32_t slot : waiting) record.arc(slot, ArcState::NONE);
+        for (const auto& [slot, far] : waiting) record.arc(slot, ArcState::NONE);
         trail.push_back(to);
     }
     return trail;

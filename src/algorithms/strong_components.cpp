@@ -16,9 +16,9 @@ namespace {
 struct StrongState {
     const Graph& Source;
     Recorder& Record;
-    const std::vector<int32_t>& Component;        // by vertex number, from 1
+    const std::vector<int32_t>& Component;             // by vertex number, from 1
     const std::vector<std::vector<int32_t>>& Members;  // by component number, from 1
-    std::vector<int32_t> Root;                    // by component: its first vertex visited; 0 until then
+    std::vector<int32_t> Root;                         // by component: its first vertex visited; 0 until then
     int32_t Tree_Arc = 0;
 };
 
@@ -46,7 +46,8 @@ public:
         if (state_->Tree_Arc == 0)
             record.step("Start a search at " + decimal_text(slot) + ", the lowest vertex not yet visited");
         else
-            record.step("Visit " + decimal_text(slot) + " along " + arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]));
+            record.step("Visit " + decimal_text(slot) + " along " +
+                        arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]));
         // Open until its component closes.
         record.vertex(slot, VertexState::WAITING);
         state_->Tree_Arc = 0;
@@ -61,8 +62,9 @@ public:
             state_->Record.vertex_label(v, decimal_text(component));
         }
         state_->Record.vertex(slot, VertexState::CURRENT);
-        state_->Record.step("Finish " + decimal_text(slot) + ": nothing visited from it leads back before it, so strong component " +
-                            decimal_text(component) + " closes: " + listed_cut(members));
+        state_->Record.step("Finish " + decimal_text(slot) +
+                            ": nothing visited from it leads back before it, so strong component " + decimal_text(component) +
+                            " closes: " + listed_cut(members));
         state_->Record.vertex(slot, VertexState::DONE);
     }
 

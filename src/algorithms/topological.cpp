@@ -17,9 +17,9 @@ namespace {
 struct OrderState {
     const Graph& Source;
     Recorder& Record;
-    std::deque<int32_t> Order;         // the vertices finished, the last one first
-    std::vector<int32_t> Parent_Arc;   // by vertex: the tree arc the search reached it along; 0 at a start
-    std::vector<int32_t> Cycle;        // once found, the search is over for the steps
+    std::deque<int32_t> Order;        // the vertices finished, the last one first
+    std::vector<int32_t> Parent_Arc;  // by vertex: the tree arc the search reached it along; 0 at a start
+    std::vector<int32_t> Cycle;       // once found, the search is over for the steps
     int32_t Tree_Arc = 0;
 };
 
@@ -54,7 +54,8 @@ public:
         if (state_->Tree_Arc == 0)
             record.step("Start a search at " + decimal_text(slot) + ", the lowest vertex not yet visited");
         else
-            record.step("Visit " + decimal_text(slot) + " along " + arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]));
+            record.step("Visit " + decimal_text(slot) + " along " +
+                        arc_text(state_->Source, state_->Source.Arcs[state_->Tree_Arc]));
         record.vertex(slot, VertexState::WAITING);  // open until finished
         state_->Tree_Arc = 0;
     }
@@ -112,8 +113,9 @@ void RUN_TOPOLOGICAL(const Graph& graph, const RunParameters&, AlgorithmRun& run
         run.Result = {{"cycle", json_numbers(numbers)}};
     } else {
         numbers.assign(state.Order.begin(), state.Order.end());
-        run.Sentence = n == 0 ? "The graph has no vertices"
-                              : "Topological order: " + sequence_text(std::vector<int32_t>(state.Order.begin(), state.Order.end()), ", ");
+        run.Sentence =
+            n == 0 ? "The graph has no vertices"
+                   : "Topological order: " + sequence_text(std::vector<int32_t>(state.Order.begin(), state.Order.end()), ", ");
         run.Result = {{"order", json_numbers(numbers)}};
     }
     record.step(run.Sentence);

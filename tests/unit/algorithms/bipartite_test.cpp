@@ -76,6 +76,7 @@ TEST(Bipartite, LargeSidesAreCutInTheSentence) {
     auto g = build_graph(MAX_VERTEX, {});
     for (int32_t v = 1; v <= MAX_VERTEX; ++v) ADDARCTOGRAPH(*g, v, v % MAX_VERTEX + 1, 1);  // an even ring
     const AlgorithmRun run = run_on(*g, "bipartite");
-    EXPECT_EQ(run.Sentence, "Bipartite: side 0 holds 1, 3, 5, 7, 9, 11, 13, 15 and 67 more; side 1 holds 2, 4, 6, 8, 10, 12, "
-                            "14, 16 and 67 more");
+    EXPECT_EQ(run.Sentence,
+              "Bipartite: side 0 holds 1, 3, 5, 7, 9, 11, 13, 15 and 67 more; side 1 holds 2, 4, 6, 8, 10, 12, "
+              "14, 16 and 67 more");
 }

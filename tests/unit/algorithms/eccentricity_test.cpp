@@ -49,10 +49,11 @@ TEST(Eccentricity, Results) {
         // Only 1 reaches every vertex along the arcs.
         {"oriented", build_graph(3, {{1, 2}, {2, 3}}, 1), "[2, null, null]", "2", "null", "[1]", "false"},
         // 1->2 at -2 and 3->1 at 1: the cycle costs 4, so distances exist; from 3, 2 is at -1.
-        {"negative weights, no negative cycle", build_graph(3, {{1, 2, -2}, {2, 3, 5}, {3, 1, 1}}, 1, 1), "[3, 6, 1]", "1", "6", "[3]",
-         "true"},
+        {"negative weights, no negative cycle", build_graph(3, {{1, 2, -2}, {2, 3, 5}, {3, 1, 1}}, 1, 1), "[3, 6, 1]", "1", "6",
+         "[3]", "true"},
         // From 1 both others cost less than nothing: 1 itself, at 0, is the farthest.
-        {"every other vertex below 0", build_graph(3, {{1, 2, -1}, {1, 3, -2}}, 1, 1), "[0, null, null]", "0", "null", "[1]", "false"},
+        {"every other vertex below 0", build_graph(3, {{1, 2, -1}, {1, 3, -2}}, 1, 1), "[0, null, null]", "0", "null", "[1]",
+         "false"},
     };
     for (const Case& c : cases) {
         const AlgorithmRun run = run_on(*c.graph, "eccentricity");
@@ -74,7 +75,8 @@ TEST(Eccentricity, Sentences) {
     EXPECT_EQ(run.Sentence, "Not connected: 2 and 3 do not reach every vertex, so there is no diameter; radius 2, centre 1");
     EXPECT_EQ(run.Steps.back().State.Vertex_Label[3], "inf");
     auto apart = build_graph(2, {});
-    EXPECT_EQ(run_on(*apart, "eccentricity").Sentence, "Not connected: no vertex reaches every other, so there is no radius, diameter or centre");
+    EXPECT_EQ(run_on(*apart, "eccentricity").Sentence,
+              "Not connected: no vertex reaches every other, so there is no radius, diameter or centre");
     auto below = build_graph(2, {{1, 2, -1}}, 1, 1);
     EXPECT_EQ(sentences(run_on(*below, "eccentricity"))[1], "From 1 every other vertex costs less than 0: eccentricity 0");
 }

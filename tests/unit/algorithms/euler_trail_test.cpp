@@ -42,7 +42,8 @@ std::string trail_fault(const Graph& graph, const AlgorithmRun& run) {
         }
         if (found == 0) return "no arc left from " + std::to_string(trail[i]) + " to " + std::to_string(trail[i + 1]);
         walked[static_cast<size_t>(found)] = true;
-        if (last.Arc_Label[static_cast<size_t>(found)] != std::to_string(i + 1)) return "arc " + std::to_string(found) + " misnumbered";
+        if (last.Arc_Label[static_cast<size_t>(found)] != std::to_string(i + 1))
+            return "arc " + std::to_string(found) + " misnumbered";
     }
     return "";
 }
@@ -110,11 +111,13 @@ TEST(EulerTrail, NoTrailSaysWhy) {
     Case cases[] = {
         {"no vertices", build_graph(0, {}), "The graph has no arcs"},
         {"no arcs", build_graph(3, {}), "The graph has no arcs"},
-        {"two pieces", build_graph(4, {{1, 2}, {3, 4}}), "The arcs lie in 2 separate pieces: no trail can pass from one to another"},
+        {"two pieces", build_graph(4, {{1, 2}, {3, 4}}),
+         "The arcs lie in 2 separate pieces: no trail can pass from one to another"},
         {"a star", build_graph(4, {{1, 2}, {1, 3}, {1, 4}}),
          "4 vertices have an odd number of arc ends (1, 2, 3 and 4); a trail allows 0 or 2"},
         {"oriented, out of balance", build_graph(3, {{1, 2}, {1, 3}}, 1),
-         "Arcs in and out do not balance: 1 has 2 out and 0 in, 2 has 0 out and 1 in, 3 has 0 out and 1 in; a trail allows only its "
+         "Arcs in and out do not balance: 1 has 2 out and 0 in, 2 has 0 out and 1 in, 3 has 0 out and 1 in; a trail allows only "
+         "its "
          "start one more out and its end one more in"},
     };
     for (const Case& c : cases) {
