@@ -143,6 +143,7 @@ int dispatch(const std::string& command, const Operands& operands) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Tool_Arguments = argv;
     Operands words;
     bool seeded = false;
     for (int i = 1; i < argc; ++i) {

@@ -26,8 +26,10 @@ int run_run(const Operands& operands);  // run ALGORITHM FILE [--from A] [--to B
 int run_raster(const Operands& operands);     // raster FILE OUT.png [--tree]
 int run_rearrange(const Operands& operands);  // rearrange FILE OUT [--spacing S] [--passes N]
 
-// A picture of the canvas (tool_render.cpp).
+// A picture of the canvas (tool_render.cpp, in orvane-tool-render; orvane-tool hands the command
+// line to it: tool_render_launch.cpp).
 int run_render(const Operands& operands);  // render FILE OUT.png [options]
+extern char** Tool_Arguments;              // the command line as main received it
 
 // Automatic layout through Graphviz (tool_layout.cpp).
 int run_layout(const Operands& operands);  // layout FILE OUT.tgf --engine E [--width W --height H]

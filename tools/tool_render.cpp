@@ -275,6 +275,8 @@ bool render_svg(const ShapeList& shapes, const RenderRequest& request) {
 
 }  // namespace
 
+char** Tool_Arguments = nullptr;
+
 int run_render(const Operands& operands) {
     RenderRequest request;
     if (!parse_request(operands, request)) return EXIT_ERROR;

@@ -358,3 +358,22 @@ TEST_F(Tool, HelpListsEveryCommand) {
 }
 
 }  // namespace
+
+// Scripts call the tool thousands of times: only render may load the software OpenGL library (and
+// the compiler library it brings), whose loading alone costs more than every other command's work.
+TEST_F(Tool, OnlyRenderLoadsOpenGL) {
+    const std::string triangle = DATA + "valid/triangle.tgf";
+    const auto loaded_libraries = [&](const std::string& command) {
+        return run_command(folder, "LD_DEBUG=libs " + shell_quoted(ORVANE_TOOL) + " " + command).err;
+    };
+    for (const std::string& command : {"load " + triangle, "floyd " + triangle + " 1 3", "tree " + triangle,
+                                      "euler " + triangle, "run bfs " + triangle + " --from 1"}) {
+        const std::string libraries = loaded_libraries(command);
+        EXPECT_EQ(libraries.find("OSMesa"), std::string::npos) << command;
+        EXPECT_EQ(libraries.find("libLLVM"), std::string::npos) << command;
+        EXPECT_EQ(libraries.find("libGL"), std::string::npos) << command;
+    }
+    const std::string drawn = loaded_libraries("render " + triangle + " " + shell_quoted(folder + "/t.png"));
+    EXPECT_NE(drawn.find("OSMesa"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/t.png"));
+}
