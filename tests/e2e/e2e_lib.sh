@@ -32,14 +32,15 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on the first free display number and openbox on it; exports DISPLAY.
+# Starts Xvfb on the first free display number (a screen of E2E_SCREEN pixels, 1280x1024 unless set)
+# and openbox on it; exports DISPLAY.
 start_display() {
   local n
   for n in $(seq 90 189); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     # -noreset: without it the server resets when its last client leaves (xdpyinfo below), and a
     # client connecting during that reset, openbox, is turned away.
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TEMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >"$E2E_TEMP/xvfb.log" 2>&1 &
     local xvfb=$!
     E2E_PIDS+=("$xvfb")
     export DISPLAY=":$n"
