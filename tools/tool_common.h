@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json_text.h"
+
 struct Graph;
 
 using Operands = std::vector<std::string>;
@@ -54,9 +56,6 @@ bool load_graph_or_report(const std::string& file, Graph& graph);
 // Reports that file cannot be opened, with the reason when the system gives one; returns EXIT_ERROR.
 int report_cannot_open(const std::string& file);
 
-// A JSON string for 8-bit text: printable ASCII as is (with " and \ escaped), every other byte as
-// \u00XX, the code point of the same number.
-std::string json_text(std::string_view bytes);
 
 // {"oriented": O, "weighted": W, "vertices": [...], "arcs": [...]}, slots in order.
 std::string graph_json(const Graph& graph);

@@ -171,7 +171,7 @@ void RUN_EULER_TRAIL(const Graph& graph, const RunParameters&, AlgorithmRun& run
         lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
         run.Sentence = "No Euler trail: " + lowered;
         record.step(run.Sentence);
-        run.Result = {{"kind", json_string("none")}, {"reason", json_string(reason)}};
+        run.Result = {{"kind", json_text("none")}, {"reason", json_text(reason)}};
         return;
     }
     std::string why;
@@ -185,5 +185,5 @@ void RUN_EULER_TRAIL(const Graph& graph, const RunParameters&, AlgorithmRun& run
     run.Sentence = "Euler " + name + " of " + decimal_text(d.Arcs) + (d.Arcs == 1 ? " arc: " : " arcs: ") +
                    sequence_text(trail, graph.Oriented == 1 ? "->" : "-");
     record.step(run.Sentence);
-    run.Result = {{"kind", json_string(name)}, {"trail", json_numbers(std::vector<int64_t>(trail.begin(), trail.end()))}};
+    run.Result = {{"kind", json_text(name)}, {"trail", json_numbers(std::vector<int64_t>(trail.begin(), trail.end()))}};
 }

@@ -63,25 +63,6 @@ std::string json_pairs(const std::vector<std::pair<int64_t, int64_t>>& pairs) {
     return text + "]";
 }
 
-std::string json_string(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte >= 0x7f) {
-            static const char* const HEX = "0123456789abcdef";
-            out += "\\u00";
-            out += HEX[byte >> 4];
-            out += HEX[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string listed(const std::vector<int32_t>& numbers) {
     std::string text;
     for (size_t i = 0; i < numbers.size(); ++i) {

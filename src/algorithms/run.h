@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/json_text.h"
 #include "graphlib/graph.h"
 
 // What a step says of a vertex. The names are the ones written in JSON and shown in the legend.
@@ -93,7 +94,6 @@ using Entries = std::vector<std::optional<int64_t>>;  // one per vertex, null wh
 std::string json_entries(const Entries& entries);      // entries 1..n, written from vertex 1
 std::string json_numbers(const std::vector<int64_t>& numbers);
 std::string json_pairs(const std::vector<std::pair<int64_t, int64_t>>& pairs);
-std::string json_string(const std::string& text);
 
 // A list of numbers as a sentence writes it: "2, 5 and 7".
 std::string listed(const std::vector<int32_t>& numbers);
