@@ -17,12 +17,12 @@ TEST_F(FormatFiles, GraphmlFilesAsOtherProgramsWriteThem) {
                   "<key id=\"d3\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>"
                   "<graph edgedefault=\"directed\">"
                   "<edge source=\"Lyon\" target=\"Paris\"><data key=\"d3\">2.5</data></edge>"
-                  "<node id=\"Paris\"><data key=\"d0\">Paris</data><data key=\"d1\">12.5</data><data key=\"d2\">13.5</data></node>"
+                  "<node id=\"Paris\"><data key=\"d0\">Paris</data><data key=\"d1\">112.5</data><data key=\"d2\">113.5</data></node>"
                   "<node id=\"Lyon\"><data key=\"d1\">-4</data><data key=\"d2\">7</data></node>"
                   "<edge source=\"Paris\" target=\"Nice\"/><edge source=\"Paris\" target=\"Paris\"/>"
                   "</graph></graphml>",
-         {1, 1, {{"Paris", 12, 14}, {"", -4, 7}}, {{2, 1, 2}, {1, 1, 1}}},
-         1},
+         {1, 1, {{"Paris", 112, 114}, {"Lyon", -4, 7}}, {{2, 1, 2}, {1, 1, 1}}},
+         1, "1 arc refused: 1 with an end that names no vertex. 1 weight rounded to a whole number."},
         {"defaults, undeclared keys, keys for all, a namespace prefix",
          "<g:graphml xmlns:g=\"http://graphml.graphdrawing.org/xmlns\">"
          "<g:key id=\"k\" for=\"node\" attr.name=\"label\"><g:default>none</g:default></g:key>"
@@ -42,7 +42,24 @@ TEST_F(FormatFiles, GraphmlFilesAsOtherProgramsWriteThem) {
          "<node id=\"c\"><data key=\"label\">0123456789abc</data><data key=\"x\">3</data><data key=\"y\">3</data></node>"
          "<edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"a\"/><edge target=\"a\"/></graph></graphml>",
          {0, 1, {{" ", 1, 1}, {"caf\xc3\xa9", 2, 2}, {"0123456789", 3, 3}}, {{1, 2, 1}}},
-         2},
+         2, "2 arcs refused: 1 repeated, 1 with an end that names no vertex. 1 value cut to 10 bytes (whole characters)."},
+        {"names from name data (igraph) or the ids, GraphML's numbered ids n1.. keeping their numbers",
+         HEADER + "<key id=\"v_name\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>"
+                  "<graph edgedefault=\"undirected\"><node id=\"n3\"><data key=\"v_name\">Nice</data></node>"
+                  "<node id=\"n1\"/><node id=\"n2\"><data key=\"v_name\">Lyon</data></node>"
+                  "<edge source=\"n1\" target=\"n3\"/></graph></graphml>",
+         {0, 0, {{"", 0, 0}, {"Lyon", 0, 0}, {"Nice", 0, 0}}, {{1, 3, 1}}}},
+        {"ids n0.. are numbers, not names; other ids are names",
+         HEADER + "<graph><node id=\"n0\"/><node id=\"n1\"/><node id=\"Paris\"/><node id=\"7\"/></graph></graphml>",
+         {0, 0, {{"", 0, 0}, {"", 0, 0}, {"Paris", 0, 0}, {"7", 0, 0}}, {}}},
+        {"hyperedges and nested graphs counted as they are left out",
+         HEADER + "<graph><node id=\"a\"><graph id=\"a:\"><node id=\"a::x\"/><node id=\"a::y\"/>"
+                  "<edge source=\"a::x\" target=\"a::y\"/></graph></node><node id=\"b\"/>"
+                  "<hyperedge><endpoint node=\"a\"/><endpoint node=\"b\"/></hyperedge>"
+                  "<edge source=\"a\" target=\"b\"/><edge source=\"a::x\" target=\"b\"/></graph></graphml>",
+         {0, 0, {{"a", 0, 0}, {"b", 0, 0}}, {{1, 2, 1}}},
+         1, "1 arc refused: 1 with an end that names no vertex. 1 hyperedge left out: an arc joins two vertices. "
+            "2 nodes and 1 edge of nested graphs left out."},
     };
     for (const auto& c : cases) expect_read_as(c, "g.GraphML");
 }
