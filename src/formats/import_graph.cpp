@@ -215,9 +215,12 @@ std::string IMPORT_NOTES(const ImportReport& report) {
                                 "edge labels are not numbers: not taken as weights."));
     if (report.Hyperedges_Dropped > 0)
         notes.push_back(counted(report.Hyperedges_Dropped, "hyperedge", "hyperedges") + " left out: an arc joins two vertices.");
-    if (report.Nested_Nodes_Dropped > 0 || report.Nested_Edges_Dropped > 0)
-        notes.push_back(counted(report.Nested_Nodes_Dropped, "node", "nodes") + " and " +
-                        counted(report.Nested_Edges_Dropped, "edge", "edges") + " of nested graphs left out.");
+    if (report.Nested_Nodes_Dropped > 0 || report.Nested_Edges_Dropped > 0) {
+        std::string parts = report.Nested_Nodes_Dropped > 0 ? counted(report.Nested_Nodes_Dropped, "node", "nodes") : "";
+        if (report.Nested_Edges_Dropped > 0)
+            parts += (parts.empty() ? "" : " and ") + counted(report.Nested_Edges_Dropped, "edge", "edges");
+        notes.push_back(parts + " of nested graphs left out.");
+    }
     if (report.Positions_Mapped) notes.push_back("Positions in the file's own units were fitted to the canvas.");
     if (report.Random_Positions) notes.push_back("Vertices without a position were placed at random.");
     std::string text;
