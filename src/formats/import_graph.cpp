@@ -266,7 +266,9 @@ bool read_import_file(const std::string& path, std::string& bytes, ImportReport&
     }
     const size_t nul = bytes.find('\0');
     if (nul != std::string::npos) {
-        refuse_import(report, "NUL byte in line " + decimal_text(line_of(bytes, nul)));
+        // UTF-16 without its mark: every other byte of its ASCII is NUL.
+        refuse_import(report, "NUL byte in line " + decimal_text(line_of(bytes, nul)) +
+                                  (nul <= 1 ? " (UTF-16 text needs its byte-order mark)" : ""));
         return false;
     }
     return true;
