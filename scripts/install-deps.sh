@@ -19,8 +19,9 @@ packages=(
   libgraphviz-dev graphviz graphviz-doc libpugixml-dev python3-networkx python3-numpy python3-pydot python3-igraph
   # the font image generator
   libfreetype-dev fonts-dejavu-core
-  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots
-  xvfb openbox xdotool imagemagick x11-utils
+  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots, the
+  # clipboard (a message's text read back)
+  xvfb openbox xdotool imagemagick x11-utils xclip
 )
 
 missing=()
