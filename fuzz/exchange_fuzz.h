@@ -41,7 +41,7 @@ inline int fuzz_exchange_reader(const uint8_t* data, size_t size, const std::str
     *back = *empty;
     ImportReport again;
     check(LOADGRAPHFILE(*back, saved, again) == IMPORT_LOADED && again.Refused_Arcs == 0);
-    check_same(*graph, *back, false);
+    check_same(*graph, *back);
     return 0;
 }
 

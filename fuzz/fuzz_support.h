@@ -55,9 +55,8 @@ inline void check_well_formed(const Graph& graph) {
     }
 }
 
-// What a saved and reloaded graph must equal. A TGF file writes no weight of 0, which comes back
-// as 1; the exchange formats give back every weight.
-inline void check_same(const Graph& saved, const Graph& back, bool zero_weight_as_one) {
+// What a saved and reloaded graph must equal, every weight included (0 too, in every format).
+inline void check_same(const Graph& saved, const Graph& back) {
     check(back.Nb_Vertices == saved.Nb_Vertices && back.Nb_Arcs == saved.Nb_Arcs);
     check(back.Oriented == saved.Oriented && back.Weighted == saved.Weighted);
     for (int32_t i = 1; i <= saved.Nb_Vertices; ++i) {
@@ -68,7 +67,7 @@ inline void check_same(const Graph& saved, const Graph& back, bool zero_weight_a
     for (int32_t i = 1; i <= saved.Nb_Arcs; ++i) {
         const Arc& a = saved.Arcs[i];
         const Arc& b = back.Arcs[i];
-        check(a.From == b.From && a.To == b.To && (zero_weight_as_one && a.Weight == 0 ? 1 : a.Weight) == b.Weight);
+        check(a.From == b.From && a.To == b.To && a.Weight == b.Weight);
     }
 }
 

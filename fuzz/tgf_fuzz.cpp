@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A CR inside a value is written as a blank (the text view would end a line there).
         for (int32_t i = 1; i <= used_vertices(*graph); ++i)
             std::replace(graph->Vertices[i].Value.begin(), graph->Vertices[i].Value.end(), '\r', ' ');
-        check_same(*graph, *back, true);
+        check_same(*graph, *back);
     }
 
     // The text view's update over what was just loaded.

@@ -14,14 +14,16 @@ packages=(
   # the editor's window and drawing: wxWidgets on GTK3, OpenGL and GLU, offscreen OpenGL (OSMesa)
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libosmesa6-dev
   # automatic layout and the DOT format (Graphviz's libraries), GraphML (pugixml); the tests check
-  # our files with Graphviz's own programs and NetworkX
-  libgraphviz-dev graphviz libpugixml-dev python3-networkx python3-pydot
+  # our files with Graphviz's own programs, NetworkX (its layouts need numpy) and igraph, and import
+  # Graphviz's sample graphs (graphviz-doc)
+  libgraphviz-dev graphviz graphviz-doc libpugixml-dev python3-networkx python3-numpy python3-pydot python3-igraph
   # the algorithm player: the Boost Graph Library (headers; its algorithms used here need no library)
   libboost-graph-dev
   # the font image generator
   libfreetype-dev fonts-dejavu-core
-  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots
-  xvfb openbox xdotool imagemagick x11-utils
+  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots, the
+  # clipboard (a message's text read back)
+  xvfb openbox xdotool imagemagick x11-utils xclip
 )
 
 missing=()

@@ -22,8 +22,17 @@ int run_convert(const Operands& operands) {
     if (code == IMPORT_REFUSED) return report_error(in + ": " + report.Message);
     std::string error;
     if (!SAVEGRAPHFILE(*graph, out, &error)) return report_error("cannot save " + out + ": " + error);
+    // Every change the import made, counted, and the sentence Import shows of them.
+    const auto field = [](const char* name, int32_t count) { return ", \"" + std::string(name) + "\": " + decimal_text(count); };
     print_json("{\"vertices\": " + decimal_text(graph->Nb_Vertices) + ", \"arcs\": " + decimal_text(graph->Nb_Arcs) +
-               ", \"refused_arcs\": " + decimal_text(report.Refused_Arcs) +
-               ", \"random_positions\": " + (report.Random_Positions ? "true" : "false") + "}");
+               field("refused_arcs", report.Refused_Arcs) + field("repeated_arcs", report.Repeated_Arcs) +
+               field("reverse_arcs", report.Reverse_Arcs) + field("arcs_without_vertex", report.Unknown_End_Arcs) +
+               field("values_cut", report.Values_Cut) + field("weights_rounded", report.Weights_Rounded) +
+               field("labels_ignored", report.Labels_Ignored) + field("hyperedges_dropped", report.Hyperedges_Dropped) +
+               field("nested_nodes_dropped", report.Nested_Nodes_Dropped) +
+               field("nested_edges_dropped", report.Nested_Edges_Dropped) +
+               ", \"positions_fitted\": " + (report.Positions_Mapped ? "true" : "false") +
+               ", \"random_positions\": " + (report.Random_Positions ? "true" : "false") +
+               ", \"notes\": " + json_text(IMPORT_NOTES(report)) + "}");
     return EXIT_DONE;
 }

@@ -8,6 +8,7 @@
 #include "core/number.h"
 #include "formats/dot_file.h"
 #include "formats/dot_parse.h"
+#include "formats/dot_prescan.h"
 #include "formats/exchange_rules.h"
 #include "formats/import_graph.h"
 
@@ -48,16 +49,17 @@ std::string drawn_label(std::string_view label, std::string_view node_name, std:
     return out;
 }
 
-std::string node_value(Agraph_t* graph, Agnode_t* node) {
+// The node's label as Graphviz draws it; without one (or with an empty one, which Graphviz draws
+// alike) its name, unless the name is just the number of the node's slot.
+std::string node_value(Agraph_t* graph, Agnode_t* node, int32_t slot) {
     std::string bytes;
     if (bytes_from_hex(attribute(node, VALUE_HEX_NAME), bytes) && !bytes.empty()) return bytes;
+    const std::string_view name = shown_name(node);
     char* label = agget(node, const_cast<char*>("label"));
-    if (!label) return {};
-    const std::string_view text = label;
-    // Graphviz's default label, the node's name, is no label of the node's own.
-    if (text == "\\N") return {};
+    const std::string_view text = label ? std::string_view(label) : std::string_view();
+    if (text.empty() || text == "\\N") return number_of_name(name) == slot ? std::string() : std::string(name);
     if (aghtmlstr(label)) return std::string(text);
-    return drawn_label(text, shown_name(node), shown_name(graph));
+    return drawn_label(text, name, shown_name(graph));
 }
 
 // The numbers of a comma-separated list such as a pos or a bb ("27,18!" reads as 27 and 18).
@@ -105,10 +107,18 @@ void mirror_vertically(Agraph_t* graph, std::vector<ImportedVertex>& vertices) {
         if (v.Placed) v.Y = mirror - v.Y;
 }
 
-int32_t edge_weight(Agedge_t* edge) {
-    std::string_view text = attribute(edge, "weight");
-    if (text.empty()) text = attribute(edge, "label");
-    return text.empty() ? 1 : read_integer(text);
+// A numeric label is the weight (Graphviz draws it); without one, a numeric weight attribute (where
+// NetworkX writes weights); else 1. A label that is no number is never a weight.
+int32_t edge_weight(Agedge_t* edge, ImportedGraph& imported) {
+    int32_t weight = 1;
+    const std::string_view label = attribute(edge, "label");
+    if (!label.empty()) {
+        if (!aghtmlstr(agget(edge, const_cast<char*>("label"))) && weight_of_text(label, weight, imported.Weights_Rounded))
+            return weight;
+        ++imported.Labels_Ignored;
+    }
+    if (weight_of_text(attribute(edge, "weight"), weight, imported.Weights_Rounded)) return weight;
+    return 1;
 }
 
 void read_graph(Agraph_t* graph, ImportedGraph& imported) {
@@ -118,21 +128,30 @@ void read_graph(Agraph_t* graph, ImportedGraph& imported) {
         imported.Has_Weighted = true;
         imported.Weighted = read_integer(weighted);
     }
-    std::unordered_map<Agnode_t*, int32_t> slots;
+    // Nodes named 1..n (as we write them) keep those numbers; others take them in order.
+    std::vector<Agnode_t*> nodes;
+    std::vector<int32_t> numbers;
     for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node)) {
-        ImportedVertex vertex;
-        vertex.Value = node_value(graph, node);
-        read_position(node, vertex);
-        imported.Vertices.push_back(std::move(vertex));
-        slots[node] = static_cast<int32_t>(imported.Vertices.size());
+        nodes.push_back(node);
+        numbers.push_back(number_of_name(shown_name(node)));
+    }
+    const std::vector<int32_t> slots = slots_of_numbers(numbers);
+    std::unordered_map<Agnode_t*, int32_t> slot_of;
+    imported.Vertices.resize(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        ImportedVertex& vertex = imported.Vertices[static_cast<size_t>(slots[i] - 1)];
+        vertex.Value = node_value(graph, nodes[i], slots[i]);
+        read_position(nodes[i], vertex);
+        slot_of[nodes[i]] = slots[i];
     }
     mirror_vertically(graph, imported.Vertices);
     // Edges in the order the file gives them: Graphviz numbers them as it creates them.
     std::vector<Agedge_t*> edges;
-    for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node))
+    for (Agnode_t* node : nodes)
         for (Agedge_t* edge = agfstout(graph, node); edge; edge = agnxtout(graph, edge)) edges.push_back(edge);
     std::sort(edges.begin(), edges.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
-    for (Agedge_t* edge : edges) imported.Arcs.push_back({slots[agtail(edge)], slots[aghead(edge)], edge_weight(edge)});
+    for (Agedge_t* edge : edges)
+        imported.Arcs.push_back({slot_of[agtail(edge)], slot_of[aghead(edge)], edge_weight(edge, imported)});
 }
 
 }  // namespace
@@ -140,6 +159,10 @@ void read_graph(Agraph_t* graph, ImportedGraph& imported) {
 int32_t LOADDOTFILE(Graph& graph, const std::string& path, ImportReport& report) {
     std::string text;
     if (!read_import_file(path, text, report)) return report.Code;
+    // Graphviz's parser would build every edge of a group before anything could count them.
+    const DotEstimate estimate = ESTIMATEDOTGRAPH(text);
+    if (!within_graph_limits(static_cast<size_t>(estimate.Vertices), static_cast<size_t>(estimate.Arcs), report))
+        return report.Code;
     std::string error;
     Agraph_t* parsed = parse_dot_text(text, error);
     if (!parsed) return refuse_import(report, error);

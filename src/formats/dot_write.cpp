@@ -94,7 +94,11 @@ std::string dot_text(const Graph& graph) {
         if (!has_used_ends(graph, arc)) continue;  // a reader would make up the missing vertex
         text += "\t" + decimal_text(arc.From) + link + decimal_text(arc.To);
         // An unweighted graph's weight-1 arcs need none: 1 is what a missing weight reads as.
-        if (graph.Weighted != 0 || arc.Weight != 1) text += " [weight=" + decimal_text(arc.Weight) + "]";
+        // The label is what Graphviz draws and what readers take first; weight is where NetworkX looks.
+        if (graph.Weighted != 0 || arc.Weight != 1) {
+            const std::string weight = decimal_text(arc.Weight);
+            text += " [label=" + quoted(weight) + ", weight=" + weight + "]";
+        }
         text += ";\n";
     }
     return text + "}\n";

@@ -362,7 +362,8 @@ std::string tgf_text(const Graph& graph) {
         if (i > 1 && arc.From == graph.Arcs[i - 1].From && arc.To == graph.Arcs[i - 1].To) continue;
         if (arc.From == 0 || arc.To == 0) continue;
         text += decimal_text(arc.From) + ' ' + decimal_text(arc.To);
-        if (arc.Weight != 0) text += ' ' + decimal_text(arc.Weight);
+        // Every weight is written, 0 included: an arc without one reads back as 1.
+        text += ' ' + decimal_text(arc.Weight);
         text += ';';
         text += LINE_END;
     }

@@ -125,12 +125,8 @@ void handle_import() {
         Current_File.clear();
         File_Unsaved = 1;
         begin_graph(false);
-        std::string notes;
-        if (report.Refused_Arcs > 0)
-            notes += std::to_string(report.Refused_Arcs) +
-                     (report.Refused_Arcs == 1 ? " arc was" : " arcs were") +
-                     " refused (a repeated arc, or an end that names no vertex).";
-        if (report.Random_Positions) notes += std::string(notes.empty() ? "" : " ") + "Vertices without a position were placed at random.";
+        // One message of everything the graph does not hold as the file gave it.
+        const std::string notes = IMPORT_NOTES(report);
         if (!notes.empty()) tk_message("Import", notes);
     } else {
         tk_message("Import Error", "Cannot import " + Chosen_File + ": " + report.Message);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures and exchange formats in the real editor under Xvfb: File > Import of a GraphML file shows
 # the graph (with no file of its own, unsaved), File > Export Picture writes a PNG equal to what
-# orvane-tool render draws of the same graph at the same size, and an SVG that parses as XML.
+# orvane-tool render draws of the same graph at the same size, and an SVG that parses as XML; a DOT
+# file of towns by name imports with one message saying what changed, its names in the text view.
 # Usage: exchange_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -43,5 +44,64 @@ python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).get
   "$work/Saved/Roads.svg" || fail "the exported SVG does not parse"
 grep -q ">8</text>" "$work/Saved/Roads.svg" || fail "the exported SVG has no labels"
 echo "ok: Export Picture as SVG"
+
+# --- File > Import of a DOT file written elsewhere: the names come in, and one message says what
+# changed. The message's text is read back through the clipboard (its label is selectable).
+cat > "$work/Saved/Towns.dot" <<'DOT'
+digraph {
+  Paris [pos="100,300"]; Lyon [pos="300,100"]; Nice [pos="500,300"]
+  Paris -> Lyon [label="2.5"]; Lyon -> Paris; Lyon -> Nice [label="SS(B)"]
+}
+DOT
+file_menu i
+wait_for 15 has_window Warning || fail "Import did not ask about the unsaved graph"
+answer_question Warning no
+# The message has the file dialog's title: it is told apart by its window.
+wait_for 15 has_window Import || fail "no Import dialog"
+dialog=$(window_named Import)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+sleep 0.5
+xdotool key --clearmodifiers ctrl+l
+sleep 0.3
+xdotool type --delay 20 "$work/Saved/Towns.dot"
+sleep 0.5
+message_window() { xdotool search --onlyvisible --name '^Import$' 2>/dev/null | grep -vx "$dialog" | head -n 1; }
+for attempt in 1 2 3 4 5; do
+  [ -n "$(message_window)" ] && break
+  # GTK's name completion can swallow a Return: press it again while the dialog is there.
+  if xdotool search --onlyvisible --name '^Import$' 2>/dev/null | grep -qx "$dialog"; then
+    xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+    xdotool key Return
+  fi
+  sleep 1
+done
+wait_for 15 sh -c "[ -n \"\$(xdotool search --onlyvisible --name '^Import\$' | grep -vx $dialog)\" ]" ||
+  fail "Import said nothing of what it changed"
+message=$(message_window)
+message_text() {
+  xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers shift+Tab
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null
+}
+expected="1 arc refused: 1 reverse of an arc already there. 1 weight rounded to a whole number. 1 edge label is not a number: not taken as a weight."
+# Focus can start on the button: a few tries reach the label.
+text=""
+for attempt in 1 2 3 4; do
+  text=$(message_text)
+  [ "$text" = "$expected" ] && break
+done
+import -window root "$output/import-message.png"
+[ "$text" = "$expected" ] || fail "the Import message reads: $text (see $output/import-message.png)"
+xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
+xdotool key Return
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Import\$' | grep -qx $message" || fail "the Import message did not close"
+wait_for 10 sh -c "grep -q '1 Paris' '$work/TempText.tgf' && grep -q '3 Nice' '$work/TempText.tgf'" ||
+  fail "the text view does not show the towns by name: $(cat "$work/TempText.tgf")"
+sleep 0.5
+import -window root "$output/towns.png"
+echo "ok: Import of a DOT file by names, with its message"
 editor_alive
 report_checks

@@ -197,10 +197,21 @@ TEST_F(Tool, SaveWritesBothFilesOrNeither) {
     });
 }
 
+// convert's JSON: the counts, then every change the import made, counted, and said as Import says it.
+std::string convert_json(int vertices, int arcs, const std::string& changes, bool random, const std::string& notes) {
+    return "{\"vertices\": " + std::to_string(vertices) + ", \"arcs\": " + std::to_string(arcs) + ", " + changes +
+           ", \"positions_fitted\": false, \"random_positions\": " + (random ? "true" : "false") + ", \"notes\": \"" + notes +
+           "\"}\n";
+}
+
+const std::string NO_CHANGES =
+    R"("refused_arcs": 0, "repeated_arcs": 0, "reverse_arcs": 0, "arcs_without_vertex": 0, "values_cut": 0, )"
+    R"("weights_rounded": 0, "labels_ignored": 0, "hyperedges_dropped": 0, "nested_nodes_dropped": 0, "nested_edges_dropped": 0)";
+
 // Through every format and back: the same TGF file, positions and flags included.
 TEST_F(Tool, ConvertGoesThroughEveryFormatAndBack) {
     const std::string triangle = DATA + "valid/triangle.tgf";
-    const std::string counts = R"({"vertices": 3, "arcs": 3, "refused_arcs": 0, "random_positions": false})" "\n";
+    const std::string counts = convert_json(3, 3, NO_CHANGES, false, "");
     const std::vector<std::pair<std::string, std::string>> steps = {
         {triangle, "a.dot"}, {"a.dot", "b.GraphML"}, {"b.GraphML", "c.gv"}, {"c.gv", "d.tgf"}};
     for (const auto& [in, out] : steps) {
@@ -210,11 +221,40 @@ TEST_F(Tool, ConvertGoesThroughEveryFormatAndBack) {
     }
     EXPECT_EQ(read_file(folder + "/d.tgf"), read_file(triangle));
     EXPECT_EQ(read_file(folder + "/d.tgf.Coord"), read_file(triangle + ".Coord"));
+}
 
-    const std::string dot = write("loose.dot", "digraph { a -> b; b -> a; a -> b [weight=2]; c }");
-    const ToolRun r = run({"--seed", "3", "convert", dot, folder + "/loose.tgf"});
+// Nothing is dropped or changed without a count: each kind in the JSON and in its sentence.
+TEST_F(Tool, ConvertCountsWhatTheGraphDoesNotHoldAsTheFileGaveIt) {
+    const std::string dot = write("loose.dot", "digraph { a -> b; b -> a; a -> b [weight=2]; c -> a [label=\"SS(B)\"];"
+                                               " c -> b [label=\"2.5\"]; abcdefghi\xe2\x82\xac -> c }");
+    ToolRun r = run({"--seed", "3", "convert", dot, folder + "/loose.tgf"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, R"({"vertices": 3, "arcs": 1, "refused_arcs": 2, "random_positions": true})" "\n");
+    EXPECT_EQ(r.out, convert_json(4, 4,
+                                  R"("refused_arcs": 2, "repeated_arcs": 1, "reverse_arcs": 1, "arcs_without_vertex": 0, )"
+                                  R"("values_cut": 1, "weights_rounded": 1, "labels_ignored": 1, "hyperedges_dropped": 0, )"
+                                  R"("nested_nodes_dropped": 0, "nested_edges_dropped": 0)",
+                                  true,
+                                  "2 arcs refused: 1 repeated, 1 reverse of an arc already there. 1 value cut to 10 bytes "
+                                  "(whole characters). 1 weight rounded to a whole number. 1 edge label is not a number: not "
+                                  "taken as a weight. Vertices without a position were placed at random."));
+    // The label that is no weight leaves an arc of weight 1, written as such.
+    EXPECT_NE(read_file(folder + "/loose.tgf").find("3 1 1;"), std::string::npos) << read_file(folder + "/loose.tgf");
+    EXPECT_NE(read_file(folder + "/loose.tgf").find("4 abcdefghi\r\n"), std::string::npos);
+
+    const std::string graphml = write(
+        "nested.graphml", "<graphml><graph><node id=\"a\"><graph><node id=\"x\"/></graph></node><node id=\"b\"/>"
+                          "<hyperedge><endpoint node=\"a\"/><endpoint node=\"b\"/></hyperedge><edge source=\"a\" target=\"z\"/>"
+                          "</graph></graphml>");
+    r = run({"convert", graphml, folder + "/nested.dot"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, convert_json(2, 0,
+                                  R"("refused_arcs": 1, "repeated_arcs": 0, "reverse_arcs": 0, "arcs_without_vertex": 1, )"
+                                  R"("values_cut": 0, "weights_rounded": 0, "labels_ignored": 0, "hyperedges_dropped": 1, )"
+                                  R"("nested_nodes_dropped": 1, "nested_edges_dropped": 0)",
+                                  true,
+                                  "1 arc refused: 1 with an end that names no vertex. 1 hyperedge left out: an arc joins two "
+                                  "vertices. 1 node of nested graphs left out. Vertices without a position were "
+                                  "placed at random."));
 }
 
 struct AnswerCase {

@@ -44,7 +44,7 @@ TEST_F(Commands, ImportReplacesTheGraphLikeALoadButLeavesItWithoutAFile) {
     const auto messages = records("message");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Name, "Import");
-    EXPECT_EQ(messages[0].Value, "1 arc was refused (a repeated arc, or an end that names no vertex).");
+    EXPECT_EQ(messages[0].Value, "1 arc refused: 1 repeated.");
 
     // A file the reader refuses leaves the graph and says why.
     write("Broken.dot", "graph { a -- }");

@@ -157,6 +157,20 @@ TEST_F(Commands, RefreshThenUpdateWithoutAnEditKeepsTheGraph) {
     EXPECT_EQ(Work_Graph.Vertices[3].Value, "e  f");
 }
 
+// A weight typed as 0 stays 0 through the refresh that follows and the next Update Graph: the
+// scratch file carries it, where an arc written without a weight would read back as 1.
+TEST_F(Commands, WeightZeroTypedInTheViewStaysZero) {
+    auto graph = build_graph(2, {});
+    use_graph(*graph);
+    update_from_text("1\n2\n#\n1 2 0;");
+    ASSERT_EQ(Work_Graph.Nb_Arcs, 1);
+    EXPECT_EQ(Work_Graph.Arcs[1].Weight, 0);
+    run_command(CMD_GET_FROM_GRAPH);
+    EXPECT_EQ(view_text(), "1\n2\n#\n1 2 0;");
+    update_from_text(view_text());
+    EXPECT_EQ(Work_Graph.Arcs[1].Weight, 0);
+}
+
 TEST_F(Commands, EveryByteOfAValueSurvivesRefreshAndUpdate) {
     const struct {
         const char* name;

@@ -52,7 +52,15 @@ struct ReadCase {
     std::string text;
     GraphPlan expected;  // positions 0 where the file gives none
     int32_t refused_arcs = 0;
+    std::string notes = "";  // what Import says of the changes, but for the random positions
 };
+
+// What Import says of the changes, without the sentence on random positions.
+inline std::string notes_but_random(const ImportReport& report) {
+    ImportReport without = report;
+    without.Random_Positions = false;
+    return IMPORT_NOTES(without);
+}
 
 class FormatFiles : public tgf_test::TgfFiles {
 protected:
@@ -69,6 +77,7 @@ protected:
         const int32_t code = load_bytes(*graph, file_name, c.text, report);
         ASSERT_NE(code, IMPORT_REFUSED) << report.Message;
         EXPECT_EQ(report.Refused_Arcs, c.refused_arcs);
+        EXPECT_EQ(notes_but_random(report), c.notes);
         // Vertices placed at random are compared for the rest only.
         if (report.Random_Positions) {
             EXPECT_EQ(code, IMPORT_RANDOM_POSITIONS);

@@ -1,5 +1,7 @@
 // Files the readers refuse, each with a message that says why, leaving the caller's graph as it was;
 // and what a refusal must not leave behind in Graphviz's parser for the next file.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -82,6 +84,61 @@ TEST_F(FormatFiles, BadFilesAreRefusedWithTheirReason) {
         EXPECT_NE(report.Message.find(c.message), std::string::npos) << report.Message;
         EXPECT_EQ(report.Refused_Arcs, 0);
         EXPECT_FALSE(report.Random_Positions);
+        expect_same_graph(*marker_graph(), *graph);
+    }
+}
+
+struct Usage {
+    double seconds = 0;  // processor time, user and system
+    long peak_kib = 0;   // the process's largest resident size so far
+};
+
+Usage usage_now() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_maxrss};
+}
+
+std::string group(const char* prefix, int from, int to) {
+    std::string text = "{";
+    for (int i = from; i <= to; ++i) text += " " + std::string(prefix) + std::to_string(i);
+    return text + " }";
+}
+
+// Up to a megabyte of the same statement, after the head.
+std::string repeated(const std::string& statement, const std::string& head = "") {
+    std::string text = "graph {\n" + head + "\n";
+    while (text.size() + statement.size() < IMPORT_FILE_LIMIT - 8) text += statement + "\n";
+    return text + "}\n";
+}
+
+// Graphviz's parser builds every pair of a group edge before it returns: a 34 KB file of two groups
+// of 3000 took 20 s and 2 GB, a megabyte of group edges between 150 nodes minutes and 5 GB. Each
+// is refused within a second and a few megabytes, measured by the process's own clock and memory.
+TEST_F(FormatFiles, GroupEdgesBeyondTheLimitsAreRefusedBeforeGraphvizBuildsThem) {
+    const std::string all = group("n", 1, 150);
+    const std::vector<RefusalCase> cases = {
+        {"groups.dot", "graph { " + group("a", 1, 3000) + " -- " + group("b", 1, 3000) + " }", "6000 vertices: at most 150"},
+        {"repeated.dot", repeated(all + " -- " + all), "arcs: at most 200 (MAX_ARC)"},
+        {"subgraphs.dot", repeated("subgraph s " + group("n", 1, 75) + " -- subgraph t " + group("n", 76, 150)),
+         "arcs: at most 200 (MAX_ARC)"},
+        {"named.dot", repeated("subgraph s -- subgraph s", "subgraph s " + all), "arcs: at most 200 (MAX_ARC)"},
+        {"nested.dot", repeated("{ { subgraph { " + all + " } } } -- n1"), "arcs: at most 200 (MAX_ARC)"},
+        {"chained.dot", "graph { a -- " + group("n", 1, 148) + " -- b }", "296 arcs: at most 200 (MAX_ARC)"},
+        {"strict.dot", "strict graph { " + all + " -- " + all + " }", "22500 arcs: at most 200 (MAX_ARC)"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto graph = marker_graph();
+        ImportReport report;
+        tgf_test::write_bytes(path(c.file), c.bytes);
+        const Usage before = usage_now();
+        EXPECT_EQ(LOADGRAPHFILE(*graph, path(c.file), report), IMPORT_REFUSED);
+        const Usage after = usage_now();
+        EXPECT_LT(after.seconds - before.seconds, 1.0);
+        EXPECT_LT(after.peak_kib - before.peak_kib, 32 * 1024);
+        EXPECT_NE(report.Message.find(c.message), std::string::npos) << report.Message;
         expect_same_graph(*marker_graph(), *graph);
     }
 }

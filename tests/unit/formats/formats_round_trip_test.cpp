@@ -1,5 +1,7 @@
 // Writing a graph in an exchange format and reading it back gives the same graph: vertices,
 // values, positions, arcs, weights and both flags.
+#include <pugixml.hpp>
+
 #include <filesystem>
 
 #include "formats_fixture.h"
@@ -87,6 +89,34 @@ TEST_F(FormatFiles, ExampleGraphsComeBackAsTheSameFiles) {
         }
     }
     EXPECT_GE(examples, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// yEd reads only its own graphics: with our data taken out, what remains still gives every
+// position, value and weight (values as readable text).
+TEST_F(FormatFiles, YedGraphicsAloneGiveTheSameGraph) {
+    for (const RoundTripCase& c : round_trip_cases()) {
+        if (std::string(c.name) == "values that are not text" || std::string(c.name) == "extreme numbers") continue;
+        SCOPED_TRACE(c.name);
+        const auto graph = build(c.graph);
+        ASSERT_TRUE(SAVEGRAPHFILE(*graph, path("g.graphml")));
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(path("g.graphml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+        std::vector<pugi::xml_node> ours;
+        for (const pugi::xpath_node data : document.select_nodes("//*[local-name()='data']")) {
+            const std::string key = data.node().attribute("key").as_string();
+            if (key == "label" || key == "x" || key == "y" || key == "weight") ours.push_back(data.node());
+        }
+        for (pugi::xml_node data : ours) data.parent().remove_child(data);
+        ASSERT_TRUE(document.save_file(path("yed.graphml").c_str()));
+        auto back = make_graph();
+        ImportReport report;
+        ASSERT_EQ(LOADGRAPHFILE(*back, path("yed.graphml"), report), IMPORT_LOADED) << report.Message;
+        expect_same_graph(*graph, *back);
+    }
 }
 
 }  // namespace

@@ -32,8 +32,6 @@ TEST_F(TgfFiles, ValidFilesLoadAndSurviveASave) {
         ASSERT_TRUE(SAVETGFFILE(*graph, path("copy.tgf")));
         auto again = make_graph();
         ASSERT_EQ(LOADTGFFILE(*again, path("copy.tgf"), 1), TGF_LOADED);
-        for (int32_t a = 1; a <= graph->Nb_Arcs; ++a)
-            if (graph->Arcs[a].Weight == 0) graph->Arcs[a].Weight = 1;  // written without a weight
         tgf_test::expect_same_graph(*again, *graph);
     }
 }

@@ -35,7 +35,7 @@ TEST_F(TgfFiles, WritesBothFilesExactly) {
     EXPECT_EQ(read_bytes(path("g.tgf")),
               "1 Paris\r\n2\r\n3 a b;#\r\n#\r\n"
               "1 2 7;\r\n"   // slot 2 repeats slot 1's ends: skipped
-              "2 3;\r\n"     // weight 0: no weight written
+              "2 3 0;\r\n"   // weight 0 written: a missing weight would read back as 1
               "3 3 -2;\r\n"  // zero ends skipped, and slot 5 repeats (unwritten) slot 4
               );
     EXPECT_EQ(read_bytes(path("g.tgf.Coord")), ";/Coords\r\n1 1\r\n10 -3\r\n20 -6\r\n30 -9\r\n");
@@ -106,7 +106,7 @@ TEST_F(TgfFiles, RoundTripKeepsAllButTheKnownExceptions) {
         }
         graph->Nb_Arcs = arcs;
 
-        // What the reader should give back: values cut to 10, weight 0 read as 1, zero ends and
+        // What the reader should give back: values cut to 10, zero ends and
         // repeats of the slot before dropped, and whatever ADDARCTOGRAPH refuses.
         auto expected = make_graph();
         *expected = *graph;
@@ -118,7 +118,7 @@ TEST_F(TgfFiles, RoundTripKeepsAllButTheKnownExceptions) {
             if (arc.From == 0 || arc.To == 0) continue;
             const int32_t saved = expected->Oriented;
             expected->Oriented = 0;  // the reader adds arcs before the flags are read
-            ADDARCTOGRAPH(*expected, arc.From, arc.To, arc.Weight == 0 ? 1 : arc.Weight);
+            ADDARCTOGRAPH(*expected, arc.From, arc.To, arc.Weight);
             expected->Oriented = saved;
         }
         expected->Weighted = graph->Weighted;
