@@ -1,4 +1,6 @@
-// The algorithm player's runs from scripts: run ALGORITHM FILE [--from A] [--to B] [--steps].
+// The algorithm player's runs from scripts: run ALGORITHM FILE [--from A] [--to B] [--with FILE2]
+// [--time-limit S] [--steps].
+#include <memory>
 #include <string>
 
 #include "algorithms/catalog.h"
@@ -8,12 +10,13 @@
 
 namespace {
 
-constexpr const char* USAGE = "run ALGORITHM FILE [--from A] [--to B] [--steps]";
+constexpr const char* USAGE = "run ALGORITHM FILE [--from A] [--to B] [--with FILE2] [--time-limit S] [--steps]";
 
 struct RunRequest {
     std::string Algorithm;
     std::string File;
     RunParameters Parameters;
+    std::string Second_File;
     bool Steps = false;
 };
 
@@ -38,6 +41,18 @@ bool parse_request(const Operands& operands, RunRequest& request) {
             if (!parse_vertex_option(operands, i, request.Parameters.From)) return false;
         } else if (word == "--to") {
             if (!parse_vertex_option(operands, i, request.Parameters.To)) return false;
+        } else if (word == "--with") {
+            if (!parse_text_option(operands, i, request.Second_File)) return false;
+        } else if (word == "--time-limit") {
+            // Whole seconds up to a day: a script's search stays in bounds.
+            std::string text;
+            int64_t seconds = 0;
+            if (!parse_text_option(operands, i, text) || !parse_integer_operand(text, seconds)) return false;
+            if (seconds < 0 || seconds > 86400) {
+                report_error("--time-limit takes 0 to 86400 seconds");
+                return false;
+            }
+            request.Parameters.Time_Limit = static_cast<double>(seconds);
         } else if (word == "--steps") {
             request.Steps = true;
         } else if (!add_positional(word, positional)) {
@@ -92,6 +107,12 @@ int run_run(const Operands& operands) {
     if (!parse_request(operands, request)) return EXIT_ERROR;
     auto graph = make_graph();
     if (!load_graph_or_report(request.File, *graph)) return EXIT_ERROR;
+    std::unique_ptr<Graph> second;
+    if (!request.Second_File.empty()) {
+        second = make_graph();
+        if (!load_graph_or_report(request.Second_File, *second)) return EXIT_ERROR;
+        request.Parameters.Second = second.get();
+    }
     const AlgorithmRun run = RUN_ALGORITHM(*graph, request.Algorithm, request.Parameters);
     if (!run.Error.empty()) return report_error(run.Error);
     print_json(run_json(run, request.Steps));
