@@ -35,7 +35,10 @@ bool LAYOUT_GRAPH(Graph& graph, LayoutEngine engine, int32_t width, int32_t heig
                                ? PLANAR_DRAWING(graph, points.data(), reason)
                                : RUN_GRAPHVIZ(graph, engine, std::max(NODE_SIDE * margin, SMALLEST_NODE_SIDE), points.data(), reason));
     if (placed) {
-        FIT_TO_CANVAS(graph, points.data(), count, width, height, margin);
+        if (engine == LayoutEngine::PLANAR)
+            FIT_GRID_TO_CANVAS(graph, points.data(), count, width, height, margin);
+        else
+            FIT_TO_CANVAS(graph, points.data(), count, width, height, margin);
         return true;
     }
     if (error) *error = reason;
