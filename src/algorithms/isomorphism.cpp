@@ -200,7 +200,7 @@ void RUN_ISOMORPHISM(const Graph& graph, const RunParameters& parameters, Algori
         size_t c = 0;
         while (sizes[c] == other_sizes[c]) ++c;
         return refuse("sorted by their degrees and their neighbours' classes, " + counted(static_cast<size_t>(sizes[c]), "vertex", "vertices") +
-                      " of this graph fall in class c" + decimal_text(static_cast<int64_t>(c) + 1) + ", " +
+                      (sizes[c] == 1 ? " of this graph falls in class c" : " of this graph fall in class c") + decimal_text(static_cast<int64_t>(c) + 1) + ", " +
                       decimal_text(other_sizes[c]) + " of the second");
     }
     record.step("Sort the vertices by their degrees and their neighbours' classes: " + counted(classes, "class", "classes") +
