@@ -1,6 +1,7 @@
 // Planarity: whether the graph can be drawn with no two arcs crossing, by the Boost Graph Library's
 // Boyer-Myrvold test; when it cannot, the library's Kuratowski subgraph, a subdivision of K5 or K3,3,
-// is the proof, drawn over the graph. Directions and loops do not matter to a drawing.
+// is the proof, drawn over the graph (pared down to exactly the subdivision: see pare_down).
+// Directions and loops do not matter to a drawing.
 #include <boost/graph/adjacency_list.hpp>
 // The library's Kuratowski extraction trips g++'s may-be-uninitialized check on a variable it
 // always sets before use.
@@ -25,21 +26,47 @@ using PlanarView = boost::adjacency_list<boost::vecS, boost::vecS, boost::undire
                                          boost::property<boost::edge_index_t, int, Link>>;
 using PlanarEdge = boost::graph_traits<PlanarView>::edge_descriptor;
 
-PlanarView planar_view(const Graph& graph) {
+// The arcs a drawing must show: loops left out.
+std::vector<int32_t> drawn_arcs(const Graph& graph) {
+    std::vector<int32_t> slots;
+    for (int32_t a = 1; a <= used_arcs(graph); ++a)
+        if (has_used_ends(graph, graph.Arcs[a]) && graph.Arcs[a].From != graph.Arcs[a].To) slots.push_back(a);
+    return slots;
+}
+
+PlanarView planar_view(const Graph& graph, const std::vector<int32_t>& slots) {
     PlanarView view(static_cast<size_t>(used_vertices(graph)));
     int index = 0;
-    for (int32_t a = 1; a <= used_arcs(graph); ++a) {
-        const Arc& arc = graph.Arcs[a];
-        if (!has_used_ends(graph, arc) || arc.From == arc.To) continue;
-        boost::add_edge(bgl_vertex(arc.From), bgl_vertex(arc.To), boost::property<boost::edge_index_t, int, Link>(index++, Link{a}), view);
-    }
+    for (const int32_t a : slots)
+        boost::add_edge(bgl_vertex(graph.Arcs[a].From), bgl_vertex(graph.Arcs[a].To),
+                        boost::property<boost::edge_index_t, int, Link>(index++, Link{a}), view);
     return view;
+}
+
+bool is_planar(const Graph& graph, const std::vector<int32_t>& slots) {
+    const PlanarView view = planar_view(graph, slots);
+    return boost::boyer_myrvold_planarity_test(view);
+}
+
+// The library's Kuratowski subgraph can hold a few arcs more than the subdivision (a dangling arc, a
+// branch vertex of degree 5): every arc whose removal leaves the rest not planar is dropped, which
+// leaves exactly a subdivision of K5 or K3,3.
+std::vector<int32_t> pare_down(const Graph& graph, std::vector<int32_t> slots) {
+    for (size_t i = 0; i < slots.size();) {
+        std::vector<int32_t> rest = slots;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!is_planar(graph, rest))
+            slots = std::move(rest);
+        else
+            ++i;
+    }
+    return slots;
 }
 
 }  // namespace
 
 void RUN_PLANARITY(const Graph& graph, const RunParameters&, AlgorithmRun& run) {
-    PlanarView view = planar_view(graph);
+    PlanarView view = planar_view(graph, drawn_arcs(graph));
     const size_t n = boost::num_vertices(view), m = boost::num_edges(view);
     Recorder record(graph, run.Steps);
     record.step("Can the graph's " + decimal_text(static_cast<int64_t>(n)) + " vertices and " + decimal_text(static_cast<int64_t>(m)) +
@@ -66,6 +93,7 @@ void RUN_PLANARITY(const Graph& graph, const RunParameters&, AlgorithmRun& run) 
     std::vector<int32_t> slots;
     for (const PlanarEdge& e : kuratowski) slots.push_back(view[e].Slot);
     std::sort(slots.begin(), slots.end());
+    slots = pare_down(graph, is_planar(graph, slots) ? drawn_arcs(graph) : slots);
     for (const int32_t slot : slots) {
         const Arc& arc = graph.Arcs[slot];
         ++degree[static_cast<size_t>(arc.From)];
