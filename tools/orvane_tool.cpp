@@ -88,7 +88,8 @@ Commands:
                             10) with the best answer found and "exact": false.
   layout FILE OUT.tgf --engine E [--width W --height H]
                             lay FILE out with Graphviz's engine E (neato, dot, circo, fdp or
-                            twopi; or Spring, Layered, Circle, Force, Radial) inside a canvas of
+                            twopi; or Spring, Layered, Circle, Force, Radial), or with no two
+                            arcs crossing (planar or Planar: planar graphs only) inside a canvas of
                             W x H pixels (default 622x484), keeping every vertex 28 pixels (its
                             radius 8 and 20 for its labels) inside each edge, and save it to OUT.tgf
                             and OUT.tgf.Coord: {"engine", "width", "height", "margin", "graph": G}

@@ -1,5 +1,5 @@
-// orvane-tool layout: lays a graph file out with one of Graphviz's engines inside the canvas and saves
-// it, as the editor's Arrange command will.
+// orvane-tool layout: lays a graph file out with one of Graphviz's engines, or the planar drawing,
+// inside the canvas and saves it, as the editor's Arrange command will.
 #include <string>
 
 #include "core/number.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* USAGE = "layout FILE OUT.tgf --engine neato|dot|circo|fdp|twopi [--width W --height H]";
+constexpr const char* USAGE = "layout FILE OUT.tgf --engine neato|dot|circo|fdp|twopi|planar [--width W --height H]";
 
 // Large enough for any screen, small enough that the layout's arithmetic stays exact.
 constexpr int64_t MAX_SIDE = 100000;
@@ -55,7 +55,7 @@ int run_layout(const Operands& operands) {
     if (!parse_request(operands, request)) return EXIT_ERROR;
     LayoutEngine engine{};
     if (!layout_engine_from_text(request.engine_text, engine))
-        return report_error("unknown engine \"" + request.engine_text + "\": neato, dot, circo, fdp or twopi");
+        return report_error("unknown engine \"" + request.engine_text + "\": neato, dot, circo, fdp, twopi or planar");
 
     // Vertices without coordinates start inside the same canvas, as in the editor.
     Canvas_Width = static_cast<int32_t>(request.width);

@@ -51,7 +51,7 @@ const Entry* find_entry(std::string_view name) {
 // Empty when the vertex is as the algorithm needs it, else why not. role: "start" or "end".
 std::string check_vertex(const Graph& graph, const AlgorithmInfo& info, VertexUse use, int32_t slot, const std::string& role) {
     const std::string title = info.Title;
-    if (slot == 0) return use == VertexUse::REQUIRED ? title + " needs a " + role + " vertex" : "";
+    if (slot == 0) return use == VertexUse::REQUIRED ? title + " needs " + (role == "end" ? "an " : "a ") + role + " vertex" : "";
     if (use == VertexUse::NONE) return title + " takes no " + role + " vertex";
     if (!is_used_vertex(graph, slot)) return "The graph has no vertex " + decimal_text(slot);
     return "";

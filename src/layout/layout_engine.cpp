@@ -11,7 +11,7 @@ struct EngineNames {
 constexpr EngineNames ENGINE_NAMES[] = {
     {LayoutEngine::SPRING, "neato", "Spring"}, {LayoutEngine::LAYERED, "dot", "Layered"},
     {LayoutEngine::CIRCLE, "circo", "Circle"}, {LayoutEngine::FORCE, "fdp", "Force"},
-    {LayoutEngine::RADIAL, "twopi", "Radial"},
+    {LayoutEngine::RADIAL, "twopi", "Radial"}, {LayoutEngine::PLANAR, "planar", "Planar"},
 };
 
 const EngineNames& names_of(LayoutEngine engine) {

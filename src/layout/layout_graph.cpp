@@ -6,6 +6,7 @@
 #include "layout/fit_canvas.h"
 #include "layout/graphviz_run.h"
 #include "layout/layout.h"
+#include "layout/planar_drawing.h"
 
 namespace {
 
@@ -29,8 +30,15 @@ bool LAYOUT_GRAPH(Graph& graph, LayoutEngine engine, int32_t width, int32_t heig
                  " pixels has no room inside a margin of " + decimal_text(margin) + " pixels";
     }
     std::vector<LayoutPoint> points(MAX_VERTEX + 1);
-    if (reason.empty() && RUN_GRAPHVIZ(graph, engine, std::max(NODE_SIDE * margin, SMALLEST_NODE_SIDE), points.data(), reason)) {
-        FIT_TO_CANVAS(graph, points.data(), count, width, height, margin);
+    const bool placed =
+        reason.empty() && (engine == LayoutEngine::PLANAR
+                               ? PLANAR_DRAWING(graph, points.data(), reason)
+                               : RUN_GRAPHVIZ(graph, engine, std::max(NODE_SIDE * margin, SMALLEST_NODE_SIDE), points.data(), reason));
+    if (placed) {
+        if (engine == LayoutEngine::PLANAR)
+            FIT_GRID_TO_CANVAS(graph, points.data(), count, width, height, margin);
+        else
+            FIT_TO_CANVAS(graph, points.data(), count, width, height, margin);
         return true;
     }
     if (error) *error = reason;
