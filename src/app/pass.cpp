@@ -2,6 +2,7 @@
 
 #include "app/picture.h"
 #include "app/state.h"
+#include "ui/arrange_commands.h"
 #include "platform/system.h"
 #include "render/frame.h"
 #include "render/path_overlay.h"
@@ -29,6 +30,7 @@ void panels_step() {
     show_graph_kind();
     show_window_title();
     show_edit_state();
+    show_arrange_state();
 }
 void keyboard_step() { HANDLEKEYBOARD(); }
 

@@ -134,7 +134,7 @@ void build_menu() {
     Widget arrange = submenu("A&rrange", "R",
                              {item("&Spring", "S", "ArrangeSpring_act"), item("&Layered", "L", "ArrangeLayered_act"),
                               item("&Circle", "C", "ArrangeCircle_act"), item("&Force", "F", "ArrangeForce_act"),
-                              item("&Radial", "R", "ArrangeRadial_act")});
+                              item("&Radial", "R", "ArrangeRadial_act"), item("&Planar", "P", "ArrangePlanar_act")});
     Widget tools = submenu("&Tools", "T",
                            {item("Al&gorithms ..", "G", "Algorithms_act"), tk_separator(),
                             item("Se&ttings ..", "T", "Options_act"), tk_separator(), arrange});
@@ -251,6 +251,7 @@ void register_commands() {
     tk_set_function("ArrangeCircle_act", ARRANGECIRCLE_ONCLICK);
     tk_set_function("ArrangeForce_act", ARRANGEFORCE_ONCLICK);
     tk_set_function("ArrangeRadial_act", ARRANGERADIAL_ONCLICK);
+    tk_set_function("ArrangePlanar_act", ARRANGEPLANAR_ONCLICK);
 }
 
 }  // namespace
