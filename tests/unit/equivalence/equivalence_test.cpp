@@ -126,7 +126,9 @@ TEST(Equivalence, CoveringTreeMatchesTheReferenceWhereverItIsRight) {
     for (const GraphFamily& family : FAMILIES) {
         std::mt19937 random(1234);
         int compared = 0;
-        for (int round = 0; round < 40 / ROUNDS_SCALE; ++round) {
+        // Under the sanitizers a family whose weights the reference seldom handles goes on until it has
+        // been compared once.
+        for (int round = 0; round < 40 && (round < 40 / ROUNDS_SCALE || compared == 0); ++round) {
             // Small graphs too, where the reference's limit is seldom met.
             const Size size = round % 3 == 2 ? Size{static_cast<int32_t>(round % 9 + 2), static_cast<int32_t>(round % 7 + 1)}
                                              : random_size(random, round);
