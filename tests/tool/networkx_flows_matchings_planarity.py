@@ -18,7 +18,7 @@ weighted and not, zero and negative weights, loops, several pieces, up to 150 ve
 - layout --engine planar: no two arcs without a common end meet in the saved places; a graph that
   is not planar is refused.
 
-Usage: networkx_runs_22a.py ORVANE_TOOL"""
+Usage: networkx_flows_matchings_planarity.py ORVANE_TOOL"""
 import itertools
 import json
 import os
