@@ -221,7 +221,8 @@ TEST_F(Commands, FaultyTextShowsTheErrorKeepsTheGraphAndIsReplacedNextPass) {
     const auto messages = records("message");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Name, "Update Error");
-    EXPECT_EQ(messages[0].Value, "Updating Error, please check syntax");
+    EXPECT_EQ(messages[0].Value, "Updating Error, please check syntax: no line starts with \"#\" "
+                                 "(the line between the vertices and the arcs)");
     run_pass();
     EXPECT_EQ(view_text(), shown);
 }
