@@ -20,8 +20,9 @@ packages=(
   libboost-graph-dev
   # the font image generator
   libfreetype-dev fonts-dejavu-core
-  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots
-  xvfb openbox xdotool imagemagick x11-utils
+  # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots, the
+  # clipboard as another program sees it
+  xvfb openbox xdotool imagemagick x11-utils xclip
 )
 
 missing=()
