@@ -201,7 +201,7 @@ void tk_clipboard_put(std::string_view text, std::string_view graph);
 // What the clipboard holds: false when it holds no text; graph is empty unless our format is there.
 bool tk_clipboard_get(std::string& text, std::string& graph);
 
-// Where a window is on the screen, its frame included, and its size.
+// Where a window is on the screen (its frame's top-left corner), and its size inside the frame.
 struct WindowPlace {
     int32_t X = 0;
     int32_t Y = 0;

@@ -231,8 +231,8 @@ void backend_show_place(Widget dialog, const WindowPlace& place) {
     if (window->GetSizer()) window->GetSizer()->SetSizeHints(window);
     // Never smaller than what the window holds needs.
     if (window->HasFlag(wxRESIZE_BORDER)) {
-        const wxSize least = window->GetSize();
-        window->SetSize(std::max(least.x, place.Width), std::max(least.y, place.Height));
+        const wxSize least = window->GetClientSize();
+        window->SetClientSize(std::max(least.x, place.Width), std::max(least.y, place.Height));
     }
     window->Move(place.X, place.Y);
     window->Raise();
@@ -242,8 +242,11 @@ bool backend_window_place(Widget dialog, WindowPlace& place) {
     if (!Started) return false;
     wxWindow* window = native(dialog).Window;
     if (!window) return false;
-    const wxRect rect = window->GetRect();
-    place = {rect.x, rect.y, rect.width, rect.height};
+    // The size inside the frame: the frame's own borders are the window manager's, and known only
+    // once it has drawn them.
+    const wxPoint at = window->GetPosition();
+    const wxSize size = window->GetClientSize();
+    place = {at.x, at.y, size.x, size.y};
     return true;
 }
 

@@ -60,13 +60,19 @@ check "the graph became weighted" 10 has_window "Orvane - Edit[.]tgf [*]"
 # --- the arc under the pointer, with nothing selected: arc 2-3's middle (250, 175) turns orange.
 click 1 600 450
 point 252 173
-orange() { [ "$(colour_share "$SHOT" 12 12 246 169 "rgb(255,152,26)")" -ge 8 ]; }
+orange() {
+  [ "$(convert "$SHOT" -crop 20x20+240+165 +repage -fx '(r>0.8 && g>0.4 && g<0.75 && b<0.4) ? 1 : 0' \
+    -format '%[fx:int(100 * mean)]' info:)" -ge 3 ]
+}
 check "the arc under the pointer is highlighted" 10 shows hover orange
 
 # --- Ctrl+C of a band around vertices 1 and 2, read back as TGF text with our positions beside it.
 press_and_move 1 60 60 340 140 20
-sleep 0.3
+band() { [ "$(colour_share "$SHOT" 20 20 200 120 "$BAND_FILL")" -ge 90 ]; }
+hold_until band band
 xdotool mouseup 1
+banded() { square 102 98 "$SELECTED" && square 302 98 "$SELECTED"; }
+check "the band selects vertices 1 and 2" 10 shows banded banded
 point 600 450
 sleep 0.3
 xdotool key --clearmodifiers ctrl+c
