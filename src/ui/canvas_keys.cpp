@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/state.h"
@@ -42,10 +43,14 @@ int32_t graph_units(int32_t pixels) {
 void move_selection(int32_t dx, int32_t dy) {
     const std::vector<int32_t> slots = selected_vertex_slots();
     if (slots.empty()) return;
+    // Positions from a file may lie anywhere in 32 bits: a move stops at the edge of the range.
+    const auto moved = [](int32_t at, int32_t by) {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{at} + by, INT32_MIN, INT32_MAX));
+    };
     for (const int32_t slot : slots) {
         Vertex& vertex = Work_Graph.Vertices[slot];
-        if (dx != 0) vertex.X += graph_units(dx);
-        if (dy != 0) vertex.Y += graph_units(dy);
+        if (dx != 0) vertex.X = moved(vertex.X, graph_units(dx));
+        if (dy != 0) vertex.Y = moved(vertex.Y, graph_units(dy));
     }
     File_Unsaved = 1;
     Graph_Changed = 1;

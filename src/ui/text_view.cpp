@@ -61,6 +61,8 @@ void handle_update_graph() {
     if (result == TGF_CANNOT_OPEN)
         tk_message("Update Error", std::string("Cannot open the file ") + SCRATCH_FILE);
     Pending_Command = CMD_NONE;
-    Graph_Changed = 1;
+    // Faulty text stays in the view, its wrong line selected, for the user to mend: a refresh from the
+    // unchanged graph would take it away.
+    if (result != TGF_INVALID) Graph_Changed = 1;
     Infos_Dirty = 1;
 }
