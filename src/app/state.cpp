@@ -48,6 +48,8 @@ float Cooldown_Counter = 0.0f;
 int32_t Pointer_On_Canvas = 0;
 int32_t Hover_Arc = 0;
 int32_t Double_Click = 0;
+int32_t Double_Click_X = 0;
+int32_t Double_Click_Y = 0;
 int32_t Canvas_Keys[CANVAS_KEY_CAPACITY] = {};
 int32_t Canvas_Key_Count = 0;
 int32_t Key_Move_Passes = 0;
@@ -94,7 +96,7 @@ void reset_app_state() {
     Mouse_Button = Mouse_Pressed = Key_Code = 0;
     Band_Active = Band_X = Band_Y = Arc_Exists = 0;
     Add_Cooldown = Cooldown_Counter = 0.0f;
-    Pointer_On_Canvas = Hover_Arc = Double_Click = 0;
+    Pointer_On_Canvas = Hover_Arc = Double_Click = Double_Click_X = Double_Click_Y = 0;
     Canvas_Key_Count = Key_Move_Passes = 0;
     Entry_Vertex = Entry_Arc = 0;
     Entry_Text.clear();

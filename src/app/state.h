@@ -98,7 +98,11 @@ extern int32_t Band_Y;
 extern int32_t Arc_Exists;
 extern int32_t Pointer_On_Canvas;  // 1 from a motion over the canvas until the pointer leaves it
 extern int32_t Hover_Arc;          // the arc highlighted under the pointer, 0 none
-extern int32_t Double_Click;       // 1: a double click of the left button waits for the next pass
+// 1 from the second press of a double click of the left button, at (Double_Click_X, Double_Click_Y)
+// as Mouse_X and Mouse_Y record it, until its release (or a drag from there) is answered.
+extern int32_t Double_Click;
+extern int32_t Double_Click_X;
+extern int32_t Double_Click_Y;
 
 // Keys pressed on the canvas that the pass answers (Tab, the arrows, Escape, F2), in order.
 constexpr int32_t CANVAS_KEY_CAPACITY = 32;

@@ -18,7 +18,6 @@ void RESIZING(int32_t width, int32_t height) {
 
 void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string& status) {
     Mouse_Pressed = pressed;
-    if (pressed == 1 && button == '1' && status.find(TK_DOUBLE_CLICK) != std::string::npos) Double_Click = 1;
     Pointer_On_Canvas = 1;
     if (pressed == 1) ++Button_Presses;
     if (button == '1') Mouse_Button = 1;
@@ -26,6 +25,11 @@ void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::stri
     if (button == '3') Mouse_Button = 3;
     Mouse_X = x - 2;
     Mouse_Y = y + 2;
+    if (pressed == 1) Double_Click = button == '1' && status.find(TK_DOUBLE_CLICK) != std::string::npos ? 1 : 0;
+    if (Double_Click == 1 && pressed == 1) {
+        Double_Click_X = Mouse_X;
+        Double_Click_Y = Mouse_Y;
+    }
 }
 
 void GLBUTTON(int32_t x, int32_t y, const std::string& status) {

@@ -1,6 +1,7 @@
 #include "ui/canvas_entry.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "app/state.h"
 #include "core/number.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr const char* ENTRY_ACTION = "CanvasEntry";
+// How far the pointer may move between a double click's press and its release, in pixels.
+constexpr int32_t DOUBLE_CLICK_SLACK = 3;
 
 void open_at(CanvasPoint at, const std::string& text) {
     tk_set_entry_function(ENTRY_ACTION, CANVAS_ENTRY_ANSWER);
@@ -98,12 +101,19 @@ void handle_apply_entry() {
 
 void DOUBLE_CLICK_STEP() {
     if (Double_Click == 0) return;
+    if (std::abs(Mouse_X - Double_Click_X) > DOUBLE_CLICK_SLACK || std::abs(Mouse_Y - Double_Click_Y) > DOUBLE_CLICK_SLACK) {
+        Double_Click = 0;
+        return;
+    }
+    if (Mouse_Pressed == 1) return;
     Double_Click = 0;
+    // Where the press was: the vertex it grabbed may have followed the pointer by a pixel or two.
     for (int32_t slot = 1; slot <= used_vertices(Work_Graph); ++slot) {
         const CanvasPoint at = graph_to_canvas(Canvas_View, Work_Graph.Vertices[slot].X, Work_Graph.Vertices[slot].Y);
-        if (WIDE_HIT(at.X, at.Y)) return open_vertex_entry(slot);
+        const double reach = 1.5 * Vertex_Radius + DOUBLE_CLICK_SLACK;
+        if (std::abs(Double_Click_X - at.X) < reach && std::abs(Double_Click_Y - at.Y) < reach) return open_vertex_entry(slot);
     }
-    if (const int32_t arc = arc_under_canvas_point(Mouse_X, Mouse_Y)) open_arc_entry(arc);
+    if (const int32_t arc = arc_under_canvas_point(Double_Click_X, Double_Click_Y)) open_arc_entry(arc);
 }
 
 void close_canvas_entry() {

@@ -18,8 +18,9 @@ void CANVAS_ENTRY_ANSWER(int32_t outcome, const std::string& text);
 // CMD_APPLY_ENTRY: checks Entry_Text, then applies it (and closes the entry) or refuses it.
 void handle_apply_entry();
 
-// A step of the pass, after the mouse editor: a double click of the left button opens the entry for
-// the vertex under the pointer, or else for the arc under it.
+// A step of the pass, after the mouse editor: a double click of the left button, once released where
+// it was pressed, opens the entry for the vertex under it, or else for the arc under it. A double
+// click that goes on into a drag (a press right after a click) stays a drag.
 void DOUBLE_CLICK_STEP();
 
 // Closes the entry without applying it (an undo, a load: what it edits may be gone).

@@ -166,6 +166,24 @@ TEST_F(DirectEdit, F2RenamesTheSelectedVertexAndEntryOpensOverIt) {
     EXPECT_NE(view_text().find("1 Nord"), std::string::npos);
 }
 
+TEST_F(DirectEdit, ADoubleClickThatGoesOnIntoADragStaysADrag) {
+    press('1', 204, 96);
+    run_pass_steps();
+    release('1', 204, 96);
+    run_pass_steps();
+    press('1', 204, 96, TWICE);
+    run_pass_steps();
+    for (int32_t step = 1; step <= 6; ++step) {
+        headless_canvas_motion(Canvas, 204 + 5 * step, 96 + 5 * step, "  1  ");
+        run_pass_steps();
+    }
+    release('1', 234, 126);
+    settle();
+    EXPECT_FALSE(headless_entry_shown());
+    EXPECT_EQ(Work_Graph.Vertices[2].X, 232);
+    EXPECT_EQ(Work_Graph.Vertices[2].Y, 128);
+}
+
 TEST_F(DirectEdit, DoubleClickOnEmptyCanvasOpensNothing) {
     double_click(400, 400);
     EXPECT_FALSE(headless_entry_shown());
