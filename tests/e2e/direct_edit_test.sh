@@ -143,6 +143,18 @@ read -r ax ay aw ah < <(window_geometry "$algorithms")
 import -window root "$output/beside.png"
 echo "screenshot: $output/beside.png; main ${mx},${my} ${mw}x${mh}, Algorithms ${ax},${ay} ${aw}x${ah}"
 [ "$ax" -ge $((mx + 200)) ] || fail "the Algorithms window opened over the text view (x $ax)"
+
+# --- Ctrl+Z from the Algorithms window: its text field keeps the key, elsewhere in it the graph's
+# last change (the move, saved) is undone.
+xdotool windowactivate --sync "$algorithms" >/dev/null 2>&1 || true
+sleep 0.3
+xdotool key --clearmodifiers ctrl+z
+sleep 1
+has_window "Orvane - Edit[.]tgf" || fail "Ctrl+Z in a text field of the Algorithms window undid a change of the graph"
+xdotool key Tab Tab
+sleep 0.3
+xdotool key --clearmodifiers ctrl+z
+check "Ctrl+Z from the Algorithms window undoes the move" 10 has_window "Orvane - Edit[.]tgf [*]"
 xdotool windowmove --sync "$algorithms" 420 500 >/dev/null 2>&1 || true
 xdotool windowmove --sync "$main" 30 20 >/dev/null 2>&1 || true
 xdotool windowsize --sync "$main" 1000 700 >/dev/null 2>&1 || true
@@ -158,15 +170,21 @@ wait_exit "$EDITOR_PID" 15
 kept=$(cat "$work/Data/Windows.txt")
 
 start_editor_on_canvas
-sleep 1
-read -r mx2 my2 mw2 mh2 < <(window_geometry "$main")
+main_back() {
+  read -r mx2 my2 mw2 mh2 < <(window_geometry "$main")
+  [ "$mx2 $my2 $mw2 $mh2" = "$mx $my $mw $mh" ]
+}
+wait_for 10 main_back || true
 activate_main
 xdotool key --clearmodifiers alt+t
 sleep 0.3
 xdotool key g
 wait_for 10 has_window Algorithms || fail "Tools > Algorithms showed no Algorithms window"
-sleep 0.5
-read -r ax2 ay2 aw2 ah2 < <(window_geometry "$(window_named Algorithms)")
+algorithms_back() {
+  read -r ax2 ay2 aw2 ah2 < <(window_geometry "$(window_named Algorithms)")
+  [ "$ax2 $ay2" = "$ax $ay" ]
+}
+wait_for 10 algorithms_back || true
 [ "$mx2 $my2 $mw2 $mh2" = "$mx $my $mw $mh" ] ||
   fail "the main window came back at $mx2,$my2 ${mw2}x${mh2}, not $mx,$my ${mw}x${mh}"
 [ "$ax2 $ay2" = "$ax $ay" ] || fail "the Algorithms window came back at $ax2,$ay2, not $ax,$ay"
