@@ -22,7 +22,7 @@ packages=(
   # the font image generator
   libfreetype-dev fonts-dejavu-core
   # end-to-end tests: a virtual X server, a window manager, synthetic input, screenshots, the
-  # clipboard (a message's text read back)
+  # clipboard as another program sees it (a message's text read back, a copied group)
   xvfb openbox xdotool imagemagick x11-utils xclip
 )
 

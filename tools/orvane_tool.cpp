@@ -57,8 +57,10 @@ Commands:
                             + OFFSET; default 1,0,0; SCALE 0.1 to 10), --tree, --closure,
                             --path FROM TO, --run ALGORITHM [--from A] [--to B] [--step K] (the
                             marks of step K of a run of the player, the last by default, with
-                            their legend: "run_step", "run_steps"), --font FILE (PNG only;
-                            default Data/Font.bmp here, else the project's own)
+                            their legend: "run_step", "run_steps"), --crop (the picture cut
+                            to the drawing with a margin of 12 pixels, "width" and "height" its
+                            size), --values (the vertices' values under them), --font FILE (PNG
+                            only; default Data/Font.bmp here, else the project's own)
   run ALGORITHM FILE [--from A] [--to B] [--with FILE2] [--time-limit S] [--steps]
                             run an algorithm of the player on FILE: {"algorithm": NAME,
                             "result": {...}, "sentence": "..."}, plus "steps": [{"text",

@@ -21,6 +21,7 @@
 #include "platform/png.h"
 #include "platform/safe_file.h"
 #include "render/capture.h"
+#include "render/crop.h"
 #include "render/createtex.h"
 #include "render/font.h"
 #include "render/frame.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr const char* USAGE =
     "render FILE OUT.png|OUT.svg [--width W --height H] [--scale 1|2] [--view SCALE,OFFSET_X,OFFSET_Y] [--tree] "
-    "[--closure] [--path FROM TO] [--run ALGORITHM [--from A] [--to B] [--step K]] [--font FILE]";
+    "[--closure] [--path FROM TO] [--run ALGORITHM [--from A] [--to B] [--step K]] [--crop] [--values] [--font FILE]";
 
 // Farthest a view may move the graph, in canvas pixels: far beyond any canvas, and small enough that
 // every position stays an ordinary number.
@@ -60,6 +61,11 @@ struct RenderRequest {
     int64_t run_from = 0;
     int64_t run_to = 0;
     int64_t step = 0;  // from 1; 0: the last
+    bool crop = false;    // the picture cropped to the drawing with a margin
+    bool values = false;  // the vertices' values drawn under them
+    // The picture's size before scaling: the canvas's, or the cropped drawing's.
+    int64_t picture_width = 0;
+    int64_t picture_height = 0;
 };
 
 // The glyph image: the editor's own Data/Font.bmp when run from its working directory, else ours.
@@ -116,6 +122,10 @@ bool parse_request(const Operands& operands, RenderRequest& request) {
             request.tree = true;
         } else if (word == "--closure") {
             request.closure = true;
+        } else if (word == "--crop") {
+            request.crop = true;
+        } else if (word == "--values") {
+            request.values = true;
         } else if (word == "--path") {
             if (i + 2 >= operands.size()) {
                 report_error("--path needs FROM and TO (see --help)");
@@ -245,13 +255,14 @@ bool render_png(const ShapeList& shapes, const RenderRequest& request) {
     Font_Texture = CREATETEXTURE(glyphs, 0);
     BUILDFONT();
     Image picture;
-    const bool drawn = DRAW_PICTURE_GL(shapes, width, height, static_cast<int32_t>(request.scale), width, height,
-                                       picture);
+    const bool drawn = DRAW_PICTURE_GL(shapes, static_cast<int32_t>(request.picture_width),
+                                       static_cast<int32_t>(request.picture_height), static_cast<int32_t>(request.scale),
+                                       width, height, picture);
     release_font();
     close_offscreen(offscreen);
     if (!drawn) {
-        report_error("OpenGL cannot draw a picture of " + decimal_text(request.width * request.scale) + "x" +
-                     decimal_text(request.height * request.scale));
+        report_error("OpenGL cannot draw a picture of " + decimal_text(request.picture_width * request.scale) + "x" +
+                     decimal_text(request.picture_height * request.scale));
         return false;
     }
     if (!write_png(request.out, picture, &error)) {
@@ -264,8 +275,8 @@ bool render_png(const ShapeList& shapes, const RenderRequest& request) {
 // The shapes written as an SVG document: no OpenGL and no glyph image.
 bool render_svg(const ShapeList& shapes, const RenderRequest& request) {
     std::string error;
-    const std::string document = SVG_DOCUMENT(shapes, static_cast<int32_t>(request.width),
-                                              static_cast<int32_t>(request.height), static_cast<int32_t>(request.scale));
+    const std::string document = SVG_DOCUMENT(shapes, static_cast<int32_t>(request.picture_width),
+                                              static_cast<int32_t>(request.picture_height), static_cast<int32_t>(request.scale));
     if (!write_file_safely(request.out, document, &error)) {
         report_error("cannot write " + request.out + ": " + error);
         return false;
@@ -290,13 +301,18 @@ int run_render(const Operands& operands) {
     AlgorithmRun run;
     if (!run_asked(*graph, request, run)) return EXIT_ERROR;
     Canvas_View = request.view;
+    Show_Vertices_Value = request.values ? 1.0f : 0.0f;
     std::string summary;
-    const ShapeList shapes = capture_pass(*graph, request, run, summary);
+    ShapeList shapes = capture_pass(*graph, request, run, summary);
+    int32_t width = static_cast<int32_t>(request.width), height = static_cast<int32_t>(request.height);
+    if (request.crop) CROP_SHAPES(shapes, PICTURE_MARGIN, width, height);
+    request.picture_width = width;
+    request.picture_height = height;
     const bool svg = has_extension(request.out, ".svg");
     if (!(svg ? render_svg(shapes, request) : render_png(shapes, request))) return EXIT_ERROR;
     print_json(std::string("{\"") + (svg ? "svg" : "png") + "\": " + json_text(request.out) +
-               ", \"width\": " + decimal_text(request.width * request.scale) +
-               ", \"height\": " + decimal_text(request.height * request.scale) +
+               ", \"width\": " + decimal_text(request.picture_width * request.scale) +
+               ", \"height\": " + decimal_text(request.picture_height * request.scale) +
                ", \"vertices\": " + decimal_text(graph->Nb_Vertices) + ", \"arcs\": " +
                decimal_text(graph->Nb_Arcs) + summary + "}");
     return EXIT_DONE;

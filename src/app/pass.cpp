@@ -7,6 +7,8 @@
 #include "render/frame.h"
 #include "render/path_overlay.h"
 #include "render/render_graph.h"
+#include "ui/canvas_entry.h"
+#include "ui/canvas_keys.h"
 #include "ui/edit_commands.h"
 #include "ui/graph_kind.h"
 #include "ui/handlegui.h"
@@ -106,6 +108,7 @@ void automatic_refresh_step() {
 void run_pass_steps() {
     // Decided before anything is drawn: a change made during this pass shows in the next one.
     PLAYER_FOLLOW_GRAPH();
+    HOVER_STEP();
     const uint64_t picture = picture_digest();
     const bool exposed = tk_canvas_exposed(Canvas);
     Canvas_Drawing = exposed || picture != Drawn_Picture;
@@ -118,11 +121,13 @@ void run_pass_steps() {
     panels_step();                                                                   // 7
     Infos_Dirty = 0;                                                                 // 8
     keyboard_step();                                                                 // 9
+    CANVAS_KEYS_STEP();
     covering_tree_step();                                                            // 10
     closure_step();                                                                  // 11
     shortest_path_step();                                                            // 12
     PLAYER_STEP();
     DRAGANDDROP_GL(Work_Graph);                                                      // 13
+    DOUBLE_CLICK_STEP();
     DRAG_STEP();                                                                     // 14
     CREATION_LOCK_STEP();                                                            // 15
     Prev_Mouse_X = Mouse_X;                                                          // 16

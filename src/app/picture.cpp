@@ -100,6 +100,7 @@ void add_editing_marks(Digest& digest) {
     }
     // The pointer shows only through the guide line and the band: moving it over an idle canvas
     // changes nothing on screen.
+    digest.add(Hover_Arc);
     if (Selected_Vertex != 0 || Band_Active == 1 || Mouse_Pressed == 1) {
         digest.add(Mouse_X);
         digest.add(Mouse_Y);

@@ -45,6 +45,11 @@ constexpr int32_t CMD_DELETE = 20;
 constexpr int32_t CMD_ARRANGE = 21;  // Tools > Arrange, with the engine in Chosen_Layout
 constexpr int32_t CMD_EXPORT = 22;   // File > Export, to Chosen_Export
 constexpr int32_t CMD_EXPORT_PICTURE = 23;  // File > Export Picture, to Chosen_Export
+constexpr int32_t CMD_COPY = 24;    // the Edit menu's clipboard commands and their keys
+constexpr int32_t CMD_CUT = 25;
+constexpr int32_t CMD_PASTE = 26;
+constexpr int32_t CMD_SELECT_ALL = 27;
+constexpr int32_t CMD_APPLY_ENTRY = 28;  // Return in the entry over the canvas, with Entry_Text
 extern int32_t Pending_Command;
 
 // Flags, 0 or 1.
@@ -70,6 +75,7 @@ extern std::string Text_View_Shown;
 // Where File > Export and Export Picture write, and the picture's size: 1 the canvas's, 2 twice it.
 extern std::string Chosen_Export;
 extern int32_t Picture_Scale;
+extern int32_t Picture_Crop;  // 1: the picture is cropped to the graph with a margin
 
 // The layout engine Tools > Arrange asked for (layout/layout.h's LayoutEngine, as a number).
 extern int32_t Chosen_Layout;
@@ -90,6 +96,26 @@ extern int32_t Band_Active;    // a rubber band is being drawn from (Band_X, Ban
 extern int32_t Band_X;
 extern int32_t Band_Y;
 extern int32_t Arc_Exists;
+extern int32_t Pointer_On_Canvas;  // 1 from a motion over the canvas until the pointer leaves it
+extern int32_t Hover_Arc;          // the arc highlighted under the pointer, 0 none
+// 1 from the second press of a double click of the left button, at (Double_Click_X, Double_Click_Y)
+// as Mouse_X and Mouse_Y record it, until its release (or a drag from there) is answered.
+extern int32_t Double_Click;
+extern int32_t Double_Click_X;
+extern int32_t Double_Click_Y;
+
+// Keys pressed on the canvas that the pass answers (Tab, the arrows, Escape, F2), in order.
+constexpr int32_t CANVAS_KEY_CAPACITY = 32;
+extern int32_t Canvas_Keys[CANVAS_KEY_CAPACITY];
+extern int32_t Canvas_Key_Count;
+// Passes left before a burst of arrow-key moves becomes one undo step; 0 when none is going on.
+extern int32_t Key_Move_Passes;
+
+// The entry over the canvas: the vertex or the arc it edits (slots, 0 none), and the text applied.
+extern int32_t Entry_Vertex;
+extern int32_t Entry_Arc;
+extern std::string Entry_Text;
+
 extern float Add_Cooldown;     // 1.0 while vertex creation is locked
 extern float Cooldown_Counter;
 

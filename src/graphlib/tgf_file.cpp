@@ -32,6 +32,7 @@ struct ByteReader {
     size_t size = 0;
     bool at_end = false;
     bool failed = false;  // a read error: what was read is not the whole file
+    int32_t lines = 0;    // TGF line ends read so far
     std::unique_ptr<unsigned char[]> buffer = std::make_unique<unsigned char[]>(READ_BUFFER_SIZE);
 };
 
@@ -74,8 +75,9 @@ int peek_byte(ByteReader& reader) {
 
 // TGF text: LF ends a line, and a CR directly before an LF is dropped.
 int next_tgf_char(ByteReader& reader) {
-    const int c = next_byte(reader);
-    if (c == '\r' && peek_byte(reader) == '\n') return next_byte(reader);
+    int c = next_byte(reader);
+    if (c == '\r' && peek_byte(reader) == '\n') c = next_byte(reader);
+    if (c == '\n') ++reader.lines;
     return c;
 }
 
@@ -197,17 +199,26 @@ ArcLine read_arc_line(ByteReader& reader, ArcLoader& loader, int c) {
     return ArcLine::done;
 }
 
-TgfOutcome read_tgf_text(ByteReader& reader, Graph& graph) {
+// fault_line: the line (from 1) where a fault was found; the line after the last for a text without
+// a separator.
+TgfOutcome read_tgf_text(ByteReader& reader, Graph& graph, int32_t& fault_line) {
     for (int c = next_tgf_char(reader); c != '#'; c = next_tgf_char(reader)) {
-        if (c == END_OF_FILE) return TgfOutcome::no_separator;
+        if (c == END_OF_FILE) {
+            fault_line = reader.lines + 1;
+            return TgfOutcome::no_separator;
+        }
         if (c == '\n') continue;
+        fault_line = reader.lines + 1;  // the line that c begins
         if (!read_vertex_line(reader, graph)) return TgfOutcome::fault;
     }
     // The arc section begins with the character right after the "#".
     ArcLoader loader{graph};
     for (int c = next_tgf_char(reader); c != END_OF_FILE; c = next_tgf_char(reader)) {
+        // A line end just read belongs to the line before.
+        fault_line = c == '\n' ? reader.lines : reader.lines + 1;
         if (read_arc_line(reader, loader, c) == ArcLine::fault) return TgfOutcome::fault;
     }
+    fault_line = 0;
     return TgfOutcome::complete;
 }
 
@@ -317,7 +328,9 @@ void place_from_previous(Graph& graph, const Graph& previous) {
 
 constexpr const char* LINE_END = "\r\n";
 
-std::string coordinates_text(const Graph& graph) {
+}  // namespace
+
+std::string tgf_coordinates_text(const Graph& graph) {
     std::string text = ";/Coords";
     text += LINE_END;
     text += decimal_text(graph.Oriented) + ' ' + decimal_text(graph.Weighted) + LINE_END;
@@ -326,6 +339,8 @@ std::string coordinates_text(const Graph& graph) {
         text += decimal_text(graph.Vertices[i].X) + ' ' + decimal_text(graph.Vertices[i].Y) + LINE_END;
     return text;
 }
+
+namespace {
 
 bool is_text_view_file(const std::string& file_name) {
     static const std::string scratch = "TempText.tgf";
@@ -370,16 +385,20 @@ std::string tgf_text(const Graph& graph) {
     return text;
 }
 
-int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode) {
+int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode, TgfFault* fault_found) {
     auto loaded = make_graph();
     ByteReader reader;
     if (!open_reader(reader, file_name)) return TGF_CANNOT_OPEN;
-    const TgfOutcome outcome = read_tgf_text(reader, *loaded);
+    int32_t fault_line = 0;
+    const TgfOutcome outcome = read_tgf_text(reader, *loaded, fault_line);
     const bool read_failed = reader.failed;
     close_reader(reader);
     if (read_failed) return TGF_CANNOT_OPEN;
     // Nothing after a fault can change the result, so a faulty text stops here.
-    if (outcome != TgfOutcome::complete) return TGF_INVALID;
+    if (outcome != TgfOutcome::complete) {
+        if (fault_found) *fault_found = {fault_line, outcome == TgfOutcome::no_separator};
+        return TGF_INVALID;
+    }
 
     bool fault = false;
     bool positions_read = true;
@@ -396,6 +415,6 @@ int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordina
 bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* error, std::string* failed_file) {
     std::vector<FileToWrite> files = {{file_name, tgf_text(graph)}};
     // The text view's scratch file has no coordinates file.
-    if (!is_text_view_file(file_name)) files.push_back({file_name + ".Coord", coordinates_text(graph)});
+    if (!is_text_view_file(file_name)) files.push_back({file_name + ".Coord", tgf_coordinates_text(graph)});
     return write_files_safely(files, error, failed_file);
 }

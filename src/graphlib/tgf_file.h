@@ -25,7 +25,14 @@ constexpr size_t VALUE_LIMIT = 10;
 // replaced and the positions of its slots whose X and Y are both nonzero. Returns a TGF_ code; graph
 // changes only for TGF_LOADED and TGF_NO_COORDINATES. Paths that are not regular files (folders,
 // pipes, devices) count as files that cannot be opened.
-int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode);
+// Where a text that could not be read went wrong: its first faulty line (from 1), or, when no line
+// begins with "#", No_Separator and the line after the last.
+struct TgfFault {
+    int32_t Line = 0;
+    bool No_Separator = false;
+};
+int32_t LOADTGFFILE(Graph& graph, const std::string& file_name, int32_t coordinates_mode,
+                    TgfFault* fault_found = nullptr);
 
 // Writes graph to file_name and, unless the name ends in "TempText.tgf", to file_name + ".Coord".
 // True when every file was written. Otherwise both files are as they were before the call, *error
@@ -35,3 +42,5 @@ bool SAVETGFFILE(const Graph& graph, const std::string& file_name, std::string* 
 
 // The TGF text SAVETGFFILE writes for graph (CR LF line ends), for callers that want it without a file.
 std::string tgf_text(const Graph& graph);
+// The coordinates file's text for graph, as SAVETGFFILE writes it beside the TGF file.
+std::string tgf_coordinates_text(const Graph& graph);

@@ -1,5 +1,10 @@
 #include "render/edit_marks.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "graphlib/editor_state.h"
+#include "graphlib/graph.h"
 #include "render/capture.h"
 #include "render/frame.h"
 
@@ -29,5 +34,32 @@ void DRAW_GUIDE_LINE_GL(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     start_shape(*shapes, ShapeKind::LINES, ShapeLayer::GUIDE, ShapeStyle{Rgba{0.5f, 0.5f, 0.5f, 0.2f}});
     add_point(*shapes, static_cast<float>(from.X), static_cast<float>(from.Y));
     add_point(*shapes, static_cast<float>(x2), static_cast<float>(y2));
+    canvas_shapes_done();
+}
+
+void DRAW_ARC_HIGHLIGHT_GL(const Graph& graph, int32_t arc) {
+    if (arc < 1 || arc > used_arcs(graph) || !has_used_ends(graph, graph.Arcs[arc])) return;
+    ShapeList* shapes = canvas_shapes();
+    if (shapes == nullptr) return;
+    const Arc& a = graph.Arcs[arc];
+    const CanvasPoint from = graph_to_canvas(Canvas_View, graph.Vertices[a.From].X, graph.Vertices[a.From].Y);
+    const CanvasPoint to = graph_to_canvas(Canvas_View, graph.Vertices[a.To].X, graph.Vertices[a.To].Y);
+    const ShapeStyle style{HIGHLIGHT_COLOUR, false, 3.0f};
+    if (a.From == a.To) {
+        // The loop's circle as the graph draws it: radius 2R, centred 2R up and left of the vertex.
+        const double r = 2.0 * Vertex_Radius;
+        start_shape(*shapes, ShapeKind::LINE_LOOP, ShapeLayer::GUIDE, style);
+        for (int32_t i = 0; i < 24; ++i) {
+            const double angle = 2.0 * 3.14159265358979 * i / 24.0;
+            add_point(*shapes, static_cast<float>(from.X - r + r * std::sin(angle)), static_cast<float>(from.Y - r + r * std::cos(angle)));
+        }
+    } else {
+        // From square edge to square edge, so the vertices stay as they are.
+        const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+        const double cut = length > 0 ? std::min(1.0 * Vertex_Radius / length, 0.5) : 0.0;
+        start_shape(*shapes, ShapeKind::LINES, ShapeLayer::GUIDE, style);
+        add_point(*shapes, static_cast<float>(from.X + (to.X - from.X) * cut), static_cast<float>(from.Y + (to.Y - from.Y) * cut));
+        add_point(*shapes, static_cast<float>(to.X - (to.X - from.X) * cut), static_cast<float>(to.Y - (to.Y - from.Y) * cut));
+    }
     canvas_shapes_done();
 }

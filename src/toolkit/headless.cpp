@@ -2,6 +2,7 @@
 #include "toolkit/headless.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "toolkit/backend.h"
@@ -20,6 +21,26 @@ void record(std::string kind, Widget target, std::string_view name, std::string_
     Log.push_back({std::move(kind), target, std::string(name), std::string(value)});
 }
 
+struct HeadlessEntry {
+    bool Shown = false;
+    int32_t X = 0, Y = 0;
+    std::string Text, Note;
+};
+HeadlessEntry Entry;
+std::string Clipboard_Text, Clipboard_Graph;
+bool Clipboard_Full = false;
+WindowPlace Screen{0, 0, 1280, 1024};
+std::map<Widget, WindowPlace> Places;
+
+// A dialog shown without a place of its own gets a size a real one might have.
+constexpr int32_t SHOWN_WIDTH = 600, SHOWN_HEIGHT = 400;
+
+int32_t placed(int32_t requested, int32_t start, int32_t area, int32_t size) {
+    if (requested == TK_LEFT) return start;
+    if (requested == TK_CENTER) return start + (area - size) / 2;
+    return requested;
+}
+
 bool Pointer_Inside = false;
 int32_t Pointer_X = 0, Pointer_Y = 0;
 
@@ -33,6 +54,12 @@ void backend_open() {
     Main_Active = true;
     Pointer_Inside = false;
     Posted.clear();
+    Entry = {};
+    Clipboard_Full = false;
+    Clipboard_Text.clear();
+    Clipboard_Graph.clear();
+    Places.clear();
+    Screen = {0, 0, 1280, 1024};
 }
 
 void backend_close() {
@@ -49,7 +76,74 @@ bool backend_read_attribute(Widget, std::string_view, std::string&) { return fal
 
 void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
     record("show", dialog, std::to_string(x) + "," + std::to_string(y), "");
+    WindowPlace& place = Places[dialog];
+    if (place.Width == 0) place.Width = SHOWN_WIDTH, place.Height = SHOWN_HEIGHT;
+    place.X = placed(x, Screen.X, Screen.Width, place.Width);
+    place.Y = placed(y, Screen.Y, Screen.Height, place.Height);
 }
+
+void backend_show_place(Widget dialog, const WindowPlace& place) {
+    record("show", dialog,
+           std::to_string(place.X) + "," + std::to_string(place.Y) + "," + std::to_string(place.Width) + "," +
+               std::to_string(place.Height),
+           "");
+    Places[dialog] = place;
+}
+
+bool backend_window_place(Widget dialog, WindowPlace& place) {
+    auto found = Places.find(dialog);
+    if (found == Places.end()) return false;
+    place = found->second;
+    return true;
+}
+
+WindowPlace backend_screen_area() { return Screen; }
+void headless_set_screen(const WindowPlace& area) { Screen = area; }
+void headless_move_window(Widget dialog, const WindowPlace& place) { Places[dialog] = place; }
+
+void backend_canvas_entry(Widget canvas, int32_t x, int32_t y, std::string_view text) {
+    record("entry", canvas, std::to_string(x) + "," + std::to_string(y), text);
+    Entry = {true, x, y, std::string(text), ""};
+}
+void backend_canvas_entry_note(std::string_view note) { Entry.Note = std::string(note); }
+void backend_canvas_entry_close() { Entry = {}; }
+
+bool headless_entry_shown() { return Entry.Shown; }
+std::string headless_entry_text() { return Entry.Text; }
+std::string headless_entry_note() { return Entry.Note; }
+int32_t headless_entry_x() { return Entry.X; }
+int32_t headless_entry_y() { return Entry.Y; }
+void headless_entry_apply(const std::string& text) {
+    if (!Entry.Shown) return;
+    Entry.Text = text;
+    deliver_entry(TK_ENTRY_APPLY, text);
+}
+void headless_entry_leave() {
+    if (Entry.Shown) deliver_entry(TK_ENTRY_CANCEL, "");
+}
+
+void backend_clipboard_put(std::string_view text, std::string_view graph) {
+    record("clipboard", 0, graph, text);
+    Clipboard_Text = std::string(text);
+    Clipboard_Graph = std::string(graph);
+    Clipboard_Full = true;
+}
+
+bool backend_clipboard_get(std::string& text, std::string& graph) {
+    if (!Clipboard_Full) return false;
+    text = Clipboard_Text;
+    graph = Clipboard_Graph;
+    return true;
+}
+
+void headless_set_clipboard(const std::string& text, const std::string& graph) {
+    Clipboard_Text = text;
+    Clipboard_Graph = graph;
+    Clipboard_Full = true;
+}
+std::string headless_clipboard_text() { return Clipboard_Text; }
+std::string headless_clipboard_graph() { return Clipboard_Graph; }
+void headless_canvas_leave(Widget canvas) { deliver_leave(canvas); }
 
 void backend_message(std::string_view title, std::string_view text) { record("message", 0, title, text); }
 
@@ -63,7 +157,7 @@ int32_t backend_alarm(std::string_view title, std::string_view text, std::string
 }
 
 FileChoice backend_file_dialog(FileDialogKind, std::string_view title, const std::vector<FileFilter>&,
-                               const std::string& directory) {
+                               const std::string& directory, std::string_view, bool) {
     record("file_dialog", 0, title, directory);
     if (Choices.empty()) return {};
     FileChoice choice = Choices.front();

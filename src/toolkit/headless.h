@@ -12,7 +12,10 @@
 
 // One thing the program did. Kind is one of:
 //   "attribute"    Target, Name = attribute, Value = value
-//   "show"         Target, Name = "x,y" as given (TK_LEFT / TK_CENTER as numbers)
+//   "show"         Target, Name = "x,y" as given (TK_LEFT / TK_CENTER as numbers), or
+//                  "x,y,width,height" for tk_show_place
+//   "entry"        Target = canvas, Name = "x,y", Value = the text it opened with
+//   "clipboard"    Name = the graph format's content, Value = the text
 //   "message"      Name = title, Value = text
 //   "question"     Name = title, Value = text
 //   "file_dialog"  Name = title, Value = starting folder
@@ -58,6 +61,28 @@ void headless_canvas_key(Widget canvas, int32_t key, int32_t press);
 void headless_canvas_resize(Widget canvas, int32_t width, int32_t height);
 void headless_canvas_expose(Widget canvas);
 void headless_canvas_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status);
+
+// The pointer leaves the canvas with no button held.
+void headless_canvas_leave(Widget canvas);
+
+// The entry over the canvas: whether it is shown, where (canvas pixels) and what it holds, the note
+// shown beside it; the user applies text with Return, or leaves it (Escape, a click elsewhere).
+bool headless_entry_shown();
+std::string headless_entry_text();
+std::string headless_entry_note();
+int32_t headless_entry_x();
+int32_t headless_entry_y();
+void headless_entry_apply(const std::string& text);
+void headless_entry_leave();
+
+// The clipboard as another program leaves it (graph empty: plain text only), and what it holds.
+void headless_set_clipboard(const std::string& text, const std::string& graph = "");
+std::string headless_clipboard_text();
+std::string headless_clipboard_graph();
+
+// The screen's area (1280 x 1024 from the top-left until set), and a window moved by the user.
+void headless_set_screen(const WindowPlace& area);
+void headless_move_window(Widget dialog, const WindowPlace& place);
 
 // True while a dialog is shown.
 bool headless_visible(Widget dialog);

@@ -14,6 +14,7 @@ struct Callbacks {
     KeyFn Key = nullptr;
     ResizeFn Resize = nullptr;
     WheelFn Wheel = nullptr;
+    EntryFn Entry = nullptr;
 };
 
 std::vector<WidgetRecord> Widgets;  // handle h is Widgets[h - 1]
@@ -76,7 +77,61 @@ void store_attribute(Widget widget, std::string_view name, std::string_view valu
     widget_record(widget).Attributes.push_back({std::string(name), std::string(value)});
 }
 
+// The canvas entry open now, and the action its answer goes to.
+namespace {
+bool Entry_Shown = false;
+std::string Entry_Action;
+}  // namespace
+
+void tk_canvas_entry(Widget canvas, int32_t x, int32_t y, std::string_view text, std::string_view action) {
+    if (!widget_exists(canvas) || widget_record(canvas).Kind != WidgetKind::Canvas) return;
+    Entry_Shown = true;
+    Entry_Action = std::string(action);
+    backend_canvas_entry(canvas, x, y, text);
+}
+
+void tk_canvas_entry_note(std::string_view note) {
+    if (Entry_Shown) backend_canvas_entry_note(note);
+}
+
+void tk_canvas_entry_close() {
+    if (!Entry_Shown) return;
+    Entry_Shown = false;
+    backend_canvas_entry_close();
+}
+
+bool tk_canvas_entry_shown() { return Entry_Shown; }
+
+void deliver_entry(int32_t outcome, const std::string& text) {
+    if (!Entry_Shown) return;
+    // Answered once: a cancel closes the entry before the program hears of it.
+    if (outcome == TK_ENTRY_CANCEL) tk_canvas_entry_close();
+    if (EntryFn function = find_entry(Entry_Action)) function(outcome, text);
+}
+
+void tk_clipboard_put(std::string_view text, std::string_view graph) { backend_clipboard_put(text, graph); }
+bool tk_clipboard_get(std::string& text, std::string& graph) {
+    text.clear();
+    graph.clear();
+    return backend_clipboard_get(text, graph);
+}
+
+bool tk_window_place(Widget dialog, WindowPlace& place) {
+    if (!widget_exists(dialog) || widget_record(dialog).Kind != WidgetKind::Dialog) return false;
+    return backend_window_place(dialog, place);
+}
+
+void tk_show_place(Widget dialog, const WindowPlace& place) {
+    if (!widget_exists(dialog) || widget_record(dialog).Kind != WidgetKind::Dialog) return;
+    store_attribute(dialog, "VISIBLE", "YES");
+    backend_show_place(dialog, place);
+}
+
+WindowPlace tk_screen_area() { return backend_screen_area(); }
+
 void clear_registry() {
+    Entry_Shown = false;
+    Entry_Action.clear();
     Widgets.clear();
     Handles.clear();
     Functions.clear();
@@ -132,10 +187,11 @@ void tk_set_motion_function(std::string_view action, MotionFn function) { Functi
 void tk_set_key_function(std::string_view action, KeyFn function) { Functions[std::string(action)].Key = function; }
 void tk_set_resize_function(std::string_view action, ResizeFn function) { Functions[std::string(action)].Resize = function; }
 void tk_set_wheel_function(std::string_view action, WheelFn function) { Functions[std::string(action)].Wheel = function; }
+void tk_set_entry_function(std::string_view action, EntryFn function) { Functions[std::string(action)].Entry = function; }
 
 bool tk_has_function(std::string_view action) {
     const Callbacks* found = callbacks_of(action);
-    return found && (found->Action || found->Button || found->Motion || found->Key || found->Resize || found->Wheel);
+    return found && (found->Action || found->Button || found->Motion || found->Key || found->Resize || found->Wheel || found->Entry);
 }
 
 ActionFn find_action(std::string_view action) { auto c = callbacks_of(action); return c ? c->Action : nullptr; }
@@ -143,6 +199,7 @@ ButtonFn find_button(std::string_view action) { auto c = callbacks_of(action); r
 MotionFn find_motion(std::string_view action) { auto c = callbacks_of(action); return c ? c->Motion : nullptr; }
 KeyFn find_key(std::string_view action) { auto c = callbacks_of(action); return c ? c->Key : nullptr; }
 ResizeFn find_resize(std::string_view action) { auto c = callbacks_of(action); return c ? c->Resize : nullptr; }
+EntryFn find_entry(std::string_view action) { auto c = callbacks_of(action); return c ? c->Entry : nullptr; }
 
 void deliver_action(Widget widget) {
     if (!widget_exists(widget)) return;
@@ -183,6 +240,11 @@ void deliver_resize(Widget canvas, int32_t width, int32_t height) {
 void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status) {
     const Callbacks* c = canvas_callbacks(canvas, "WHEEL_CB");
     if (c && c->Wheel) c->Wheel(steps, x, y, status);
+}
+
+void deliver_leave(Widget canvas) {
+    const Callbacks* c = canvas_callbacks(canvas, "LEAVE_CB");
+    if (c && c->Action) c->Action();
 }
 
 void deliver_edit(Widget text) {

@@ -42,6 +42,7 @@ ButtonFn find_button(std::string_view action);
 MotionFn find_motion(std::string_view action);
 KeyFn find_key(std::string_view action);
 ResizeFn find_resize(std::string_view action);
+EntryFn find_entry(std::string_view action);
 
 // Event delivery shared by the backends: each looks up the callback the widget names.
 void deliver_action(Widget widget);  // a button, toggle or menu item was used
@@ -53,6 +54,9 @@ void deliver_key(Widget widget, int32_t key, int32_t press);  // a canvas, or a 
 void deliver_resize(Widget canvas, int32_t width, int32_t height);
 void deliver_expose(Widget canvas);
 void deliver_edit(Widget text);  // the user changed the text of a text field
+void deliver_leave(Widget canvas);  // the pointer left the canvas, no button held
+// The canvas entry was answered (its action is the one tk_canvas_entry named); a cancel closes it.
+void deliver_entry(int32_t outcome, const std::string& text);
 void deliver_wheel(Widget canvas, int32_t steps, int32_t x, int32_t y, const std::string& status);  // the canvas's picture was lost and must be drawn again
 
 // Forgets every widget, name and callback (tk_close).

@@ -128,6 +128,13 @@ FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std
     return backend_file_dialog(kind, title, filters, directory);
 }
 
+FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                          const std::string& directory, std::string_view check_label, bool& checked) {
+    FileChoice choice = backend_file_dialog(kind, title, filters, directory, check_label, checked);
+    if (choice.Chosen && choice.Checked) checked = *choice.Checked;
+    return choice;
+}
+
 void tk_help(const std::string& path) {
     std::string local = path;
     for (char& c : local)

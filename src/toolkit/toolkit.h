@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ constexpr int32_t TK_KEY_UP = 0x10003;
 constexpr int32_t TK_KEY_DOWN = 0x10004;
 constexpr int32_t TK_KEY_HOME = 0x10005;
 constexpr int32_t TK_KEY_END = 0x10006;
+constexpr int32_t TK_KEY_F2 = 0x10007;
+// Added to Tab and to the TK_KEY_ codes while Shift is held (characters come shifted already).
+constexpr int32_t TK_KEY_SHIFT = 0x1000000;
 
 // Keys for tk_key_held, by keyboard scan code.
 constexpr int32_t KEY_F5 = 63;
@@ -44,6 +48,11 @@ using ResizeFn = void (*)(int32_t width, int32_t height);
 // The mouse wheel over the canvas: steps away from the user (up) are positive; a sideways wheel
 // arrives with the Shift mark in the status, as Shift turns a wheel sideways.
 using WheelFn = void (*)(int32_t steps, int32_t x, int32_t y, const std::string& status);
+// The entry over the canvas was answered: applied with Return (TK_ENTRY_APPLY, the text typed), or
+// left with Escape or by a click elsewhere (TK_ENTRY_CANCEL).
+constexpr int32_t TK_ENTRY_CANCEL = 0;
+constexpr int32_t TK_ENTRY_APPLY = 1;
+using EntryFn = void (*)(int32_t outcome, const std::string& text);
 
 enum class FileDialogKind { Open, Save };
 
@@ -52,6 +61,9 @@ struct FileChoice {
     bool Chosen = false;
     std::string Path;
     int32_t Filter = 0;  // which of the dialog's filters was chosen, from 0
+    // A dialog with a check box: how the user left it. (In a headless script: unset leaves it as
+    // offered.)
+    std::optional<bool> Checked = std::nullopt;
 };
 
 // One kind of file a file dialog offers: "Graph files (.tgf)" with the pattern "*.tgf" (several
@@ -93,6 +105,10 @@ Widget tk_menu(std::initializer_list<Widget> entries);
 // the first shown beside its title. Each runs the item's action, except while a text field has the
 // keyboard, which keeps its own editing keys (Ctrl+Z, Ctrl+Y, Delete, ...).
 //
+// A list with READONLY=YES only shows its items: the keyboard never stops in it and no row stays
+// highlighted. "SELECTLINE=n" on a multi-line text selects its line n (from 1) and gives it the
+// keyboard.
+//
 // A titled frame with KEYPRESS_CB gets the keys Left, Right, Home, End and space (as TK_KEY_ codes
 // and 32) while the keyboard is inside it, except in its text fields; they then do nothing else.
 //
@@ -126,6 +142,9 @@ void tk_set_motion_function(std::string_view action, MotionFn function);
 void tk_set_key_function(std::string_view action, KeyFn function);
 void tk_set_resize_function(std::string_view action, ResizeFn function);
 void tk_set_wheel_function(std::string_view action, WheelFn function);  // the canvas's WHEEL_CB
+void tk_set_entry_function(std::string_view action, EntryFn function);  // tk_canvas_entry's answer
+// The canvas's LEAVE_CB names an action (tk_set_function) run when the pointer leaves the canvas with
+// no button held.
 bool tk_has_function(std::string_view action);
 
 // Reads one LED image file and keeps its image under the name it defines. False (and no image)
@@ -152,10 +171,49 @@ FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, std::stri
 // The same with several kinds of file to choose from.
 FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
                           const std::string& directory);
+// The same with a check box under the chooser, titled check_label and ticked as checked says; checked
+// then holds how the user left it (unchanged when the dialog is cancelled).
+FileChoice tk_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
+                          const std::string& directory, std::string_view check_label, bool& checked);
 // Shows a local HTML page in a help window beside the editor (a backslash in path is a separator).
 void tk_help(const std::string& path);
 // What the help window shows, as plain text; empty while it is not shown (or has no display).
 std::string tk_help_text();
+
+// The help window closes with Escape and Ctrl+W. In every window of the program but the main one, a
+// key with Ctrl that is a menu item's SHORTCUT runs the item's action, except in a text field.
+
+// A one-line entry over the canvas, its top-left corner at canvas pixel (x, y), holding text (all of
+// it selected) and the keyboard. Return answers TK_ENTRY_APPLY and the text to the function
+// registered under action; the entry stays open until tk_canvas_entry_close, or shows a refusal
+// with tk_canvas_entry_note and waits for another try. Escape, or the keyboard going elsewhere (a
+// click outside it), closes it and answers TK_ENTRY_CANCEL. Opening another closes the first
+// without an answer.
+void tk_canvas_entry(Widget canvas, int32_t x, int32_t y, std::string_view text, std::string_view action);
+void tk_canvas_entry_note(std::string_view note);
+void tk_canvas_entry_close();
+bool tk_canvas_entry_shown();
+
+// The system clipboard: text for every program, and beside it, when graph is not empty, the same
+// content in the program's own format (TK_GRAPH_FORMAT), which other programs do not offer to paste.
+constexpr const char* TK_GRAPH_FORMAT = "application/x-orvane-graph";
+void tk_clipboard_put(std::string_view text, std::string_view graph);
+// What the clipboard holds: false when it holds no text; graph is empty unless our format is there.
+bool tk_clipboard_get(std::string& text, std::string& graph);
+
+// Where a window is on the screen (its frame's top-left corner), and its size inside the frame.
+struct WindowPlace {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+// The place of a dialog on screen; false while it has never been shown.
+bool tk_window_place(Widget dialog, WindowPlace& place);
+// Shows a dialog at place: moved there, and sized so when it can be resized.
+void tk_show_place(Widget dialog, const WindowPlace& place);
+// The part of the screen windows may take (the desktop less its panels).
+WindowPlace tk_screen_area();
 
 // Handles the events waiting now, running their callbacks, and returns.
 void tk_loop_step();
@@ -174,5 +232,7 @@ bool tk_canvas_pointer(Widget canvas, int32_t& x, int32_t& y);
 bool tk_key_held(int32_t key);
 
 // The canvas status text: the Shift mark 'S', the Control mark 'C', then one position per button
-// holding its digit ('1', '2', '3') or a blank.
+// holding its digit ('1', '2', '3') or a blank. A press that is the second of a double click has
+// TK_DOUBLE_CLICK after them, in the button callback's status.
+constexpr char TK_DOUBLE_CLICK = 'D';
 std::string tk_mouse_status(bool shift, bool control, bool button1, bool button2, bool button3);

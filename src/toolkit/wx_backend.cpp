@@ -27,10 +27,11 @@ std::string canvas_status(const wxMouseState& state) {
                            state.RightIsDown());
 }
 
-void on_button(Widget canvas, wxGLCanvas* window, wxMouseEvent& event, char button, int32_t pressed) {
+void on_button(Widget canvas, wxGLCanvas* window, wxMouseEvent& event, char button, int32_t pressed,
+               bool twice = false) {
     if (pressed) window->SetFocus();  // key presses go to the canvas the user works on
     wxPoint at = event.GetPosition();
-    deliver_button(canvas, button, pressed, at.x, at.y, canvas_status(event));
+    deliver_button(canvas, button, pressed, at.x, at.y, canvas_status(event) + (twice ? "D" : ""));
     event.Skip();
 }
 
@@ -77,9 +78,9 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
     window->Bind(wxEVT_RIGHT_UP, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 0); });
     // A press soon after a click of the same button arrives as a double click instead of a press
     // (the toolkit drops the plain press); the editor knows only presses.
-    window->Bind(wxEVT_LEFT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '1', 1); });
-    window->Bind(wxEVT_MIDDLE_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 1); });
-    window->Bind(wxEVT_RIGHT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 1); });
+    window->Bind(wxEVT_LEFT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '1', 1, true); });
+    window->Bind(wxEVT_MIDDLE_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '2', 1, true); });
+    window->Bind(wxEVT_RIGHT_DCLICK, [=](wxMouseEvent& e) { on_button(canvas, window, e, '3', 1, true); });
     window->Bind(wxEVT_MOTION, [=](wxMouseEvent& e) {
         deliver_motion(canvas, e.GetX(), e.GetY(), canvas_status(e));
         e.Skip();
@@ -98,8 +99,16 @@ void bind_canvas_events(Widget canvas, wxGLCanvas* window) {
                                       e.RightIsDown()));
     });
     window->Bind(wxEVT_KEY_DOWN, [=](wxKeyEvent& e) {
-        deliver_key(canvas, key_code(e), 1);
-        e.Skip();  // menu mnemonics still reach the window
+        const int32_t key = key_code(e);
+        deliver_key(canvas, key, 1);
+        // Menu mnemonics still reach the window; the keys the canvas answers itself (Tab, the arrows,
+        // Escape, F2) go no further, or Tab would take the keyboard to another control.
+        const int32_t plain = key & ~TK_KEY_SHIFT;
+        if (plain != '\t' && plain != 27 && (plain < TK_KEY_LEFT || plain > TK_KEY_F2)) e.Skip();
+    });
+    window->Bind(wxEVT_LEAVE_WINDOW, [=](wxMouseEvent& e) {
+        if (!e.ButtonIsDown(wxMOUSE_BTN_ANY)) deliver_leave(canvas);
+        e.Skip();
     });
     window->Bind(wxEVT_KEY_UP, [=](wxKeyEvent& e) {
         deliver_key(canvas, key_code(e), 0);
@@ -211,6 +220,40 @@ void backend_show_xy(Widget dialog, int32_t x, int32_t y) {
     forget_best_sizes(window);
     if (window->GetSizer()) window->GetSizer()->SetSizeHints(window);
     window->Raise();
+}
+
+void backend_show_place(Widget dialog, const WindowPlace& place) {
+    if (!Started) return;
+    wxWindow* window = build_dialog(dialog);
+    window->Move(place.X, place.Y);
+    window->Show();
+    forget_best_sizes(window);
+    if (window->GetSizer()) window->GetSizer()->SetSizeHints(window);
+    // Never smaller than what the window holds needs.
+    if (window->HasFlag(wxRESIZE_BORDER)) {
+        const wxSize least = window->GetClientSize();
+        window->SetClientSize(std::max(least.x, place.Width), std::max(least.y, place.Height));
+    }
+    window->Move(place.X, place.Y);
+    window->Raise();
+}
+
+bool backend_window_place(Widget dialog, WindowPlace& place) {
+    if (!Started) return false;
+    wxWindow* window = native(dialog).Window;
+    if (!window) return false;
+    // The size inside the frame: the frame's own borders are the window manager's, and known only
+    // once it has drawn them.
+    const wxPoint at = window->GetPosition();
+    const wxSize size = window->GetClientSize();
+    place = {at.x, at.y, size.x, size.y};
+    return true;
+}
+
+WindowPlace backend_screen_area() {
+    if (!Started) return {0, 0, 1280, 1024};
+    const wxRect area = wxGetClientDisplayRect();
+    return {area.x, area.y, area.width, area.height};
 }
 
 void backend_loop_step() {

@@ -1,5 +1,6 @@
 // The wxWidgets backend: message boxes, questions, file dialogs and the help window.
 #include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
 #include <wx/filename.h>
 #include <wx/ffile.h>
 #include <wx/html/htmlwin.h>
@@ -37,8 +38,26 @@ int32_t backend_alarm(std::string_view title, std::string_view text, std::string
     }
 }
 
+namespace {
+
+// The check box some file dialogs carry under the chooser.
+struct CheckBoxHook : wxFileDialogCustomizeHook {
+    wxString Label;
+    bool Value = false;
+    wxFileDialogCheckBox* Box = nullptr;
+    void AddCustomControls(wxFileDialogCustomize& customize) override {
+        Box = customize.AddCheckBox(Label);
+        Box->SetValue(Value);
+    }
+    void TransferDataFromCustomControls() override {
+        if (Box) Value = Box->GetValue();
+    }
+};
+
+}  // namespace
+
 FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, const std::vector<FileFilter>& filters,
-                               const std::string& directory) {
+                               const std::string& directory, std::string_view check_label, bool checked) {
     if (!wxTheApp) return {};
     wxString wildcard;
     for (const FileFilter& filter : filters) {
@@ -46,10 +65,16 @@ FileChoice backend_file_dialog(FileDialogKind kind, std::string_view title, cons
         wildcard += to_wx(filter.Info) + "|" + to_wx(filter.Pattern);
     }
     long style = kind == FileDialogKind::Open ? wxFD_OPEN : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    CheckBoxHook hook;  // outlives the dialog, as the dialog asks
+    hook.Label = to_wx(check_label);
+    hook.Value = checked;
     wxFileDialog dialog(main_frame(), to_wx(title), to_wx(directory), wxEmptyString, wildcard, style,
                         wxPoint(10, 10));
+    if (!check_label.empty()) dialog.SetCustomizeHook(hook);
     if (dialog.ShowModal() != wxID_OK) return {};
-    return {true, from_wx(dialog.GetPath()), dialog.GetFilterIndex()};
+    FileChoice choice{true, from_wx(dialog.GetPath()), dialog.GetFilterIndex()};
+    if (!check_label.empty()) choice.Checked = hook.Value;
+    return choice;
 }
 
 namespace {
@@ -106,6 +131,16 @@ void backend_help(const std::string& path) {
                 Help_View = nullptr;
                 event.Skip();
             }
+        });
+        // Escape and Ctrl+W close it, as they close a desktop program's secondary window; the main
+        // menu's other keys with Ctrl act on the graph from here as well.
+        Help_Frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+            const bool close = (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) ||
+                               (event.GetKeyCode() == 'W' && event.GetModifiers() == wxMOD_CONTROL);
+            if (close)
+                Help_Frame->Hide();
+            else if (!run_menu_shortcut(event))
+                event.Skip();
         });
         Help_Frame->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& event) {
             if (event.GetWindow() == Help_Frame) {

@@ -33,6 +33,10 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
 // The widget's stored attribute, or fallback when never set.
 std::string attribute_or(Widget widget, std::string_view name, std::string_view fallback);
 
+// A key with Ctrl in a window without a menu: runs the main menu's item with that shortcut (true),
+// unless a text field has the keyboard.
+bool run_menu_shortcut(const wxKeyEvent& event);
+
 // Canvas event wiring (wx_backend.cpp).
 void bind_canvas_events(Widget canvas, wxGLCanvas* window);
 

@@ -12,6 +12,8 @@ namespace {
 std::vector<NativeWidget> Natives;  // widget h is Natives[h]
 std::map<int, Widget> Menu_Ids;     // menu item id -> widget
 std::vector<wxAcceleratorEntry> Extra_Accelerators;  // menu items' second and further shortcuts
+// Every menu shortcut with Ctrl and its item, for the windows that have no menu of their own.
+std::vector<std::pair<wxAcceleratorEntry, Widget>> Control_Shortcuts;
 wxFrame* Main_Frame = nullptr;
 
 struct Expand {
@@ -216,6 +218,12 @@ wxWindow* build_control(Widget widget, wxWindow* parent) {
             auto* list = new wxListBox(parent, wxID_ANY);
             constexpr int ROW_PADDING = 10;  // a GTK list row's padding and focus line around the text
             list->SetMinSize(wxSize(-1, 3 * (list->GetCharHeight() + ROW_PADDING)));
+            if (attribute_or(widget, "READONLY", "NO") == "YES") {
+                // Shown only: the keyboard passes it by, and a click leaves no row chosen.
+                list->SetCanFocus(false);
+                list->Bind(wxEVT_LISTBOX, [list](wxCommandEvent&) { list->SetSelection(wxNOT_FOUND); });
+                return list;
+            }
             // Only the user's choices come as events (the program's own selections send none).
             list->Bind(wxEVT_LISTBOX, [widget](wxCommandEvent&) { deliver_action(widget); });
             return list;
@@ -327,6 +335,11 @@ wxMenu* build_menu(Widget menu) {
             // go to the window's accelerator table.
             const wxArrayString shortcuts = wxSplit(to_wx(attribute_or(entry, "SHORTCUT", "")), ';', '\0');
             if (!shortcuts.empty() && !shortcuts[0].empty()) title += "\t" + shortcuts[0];
+            for (const wxString& shortcut : shortcuts) {
+                wxAcceleratorEntry accelerator;
+                if (accelerator.FromString(shortcut) && (accelerator.GetFlags() & wxACCEL_CTRL))
+                    Control_Shortcuts.emplace_back(accelerator, entry);
+            }
             for (size_t k = 1; k < shortcuts.size(); ++k) {
                 wxAcceleratorEntry accelerator;
                 if (accelerator.FromString(shortcuts[k])) {
@@ -380,7 +393,23 @@ void clear_natives() {
     Natives.clear();
     Menu_Ids.clear();
     Extra_Accelerators.clear();
+    Control_Shortcuts.clear();
     Main_Frame = nullptr;
+}
+
+bool run_menu_shortcut(const wxKeyEvent& event) {
+    if (!event.ControlDown() || dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus())) return false;
+    int flags = wxACCEL_CTRL;
+    if (event.ShiftDown()) flags |= wxACCEL_SHIFT;
+    if (event.AltDown()) flags |= wxACCEL_ALT;
+    const int key = event.GetKeyCode();
+    for (const auto& [accelerator, item] : Control_Shortcuts) {
+        if (accelerator.GetFlags() != flags || accelerator.GetKeyCode() != key) continue;
+        if (is_no(attribute_or(item, "ACTIVE", "YES"))) return true;
+        deliver_action(item);
+        return true;
+    }
+    return false;
 }
 
 wxFrame* main_frame() { return Main_Frame; }
@@ -401,6 +430,10 @@ wxWindow* build_dialog(Widget dialog) {
     if (parent) {
         window = new wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, dialog_style(dialog));
         content = window;
+        // The main menu's keys with Ctrl (Undo, Redo, ...) work here too.
+        window->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+            if (!run_menu_shortcut(event)) event.Skip();
+        });
     } else {
         auto* frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, dialog_style(dialog));
         if (!Main_Frame) Main_Frame = frame;
@@ -515,6 +548,14 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
     } else if (name == "NC" && kind == WidgetKind::Text) {
         long limit = 0;
         if (to_wx(value).ToLong(&limit) && limit > 0) static_cast<wxTextCtrl*>(window)->SetMaxLength(static_cast<unsigned long>(limit));
+    } else if (name == "SELECTLINE" && kind == WidgetKind::MultiLine) {
+        auto* text = static_cast<wxTextCtrl*>(window);
+        long line = 0;
+        if (!to_wx(value).ToLong(&line) || line < 1 || line > text->GetNumberOfLines()) return;
+        const long from = text->XYToPosition(0, line - 1);
+        text->SetFocus();
+        text->SetSelection(from, from + text->GetLineLength(line - 1));
+        text->ShowPosition(from);
     } else if (name == "READONLY" && (kind == WidgetKind::Text || kind == WidgetKind::MultiLine)) {
         static_cast<wxTextCtrl*>(window)->SetEditable(is_no(value));
     } else if (name == "SIZE" || name == "RASTERSIZE") {
@@ -540,7 +581,9 @@ void apply_attribute(Widget widget, std::string_view name, std::string_view valu
     }
 }
 
-int32_t key_code(const wxKeyEvent& event) {
+namespace {
+
+int32_t plain_key_code(const wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
         case WXK_LEFT: return TK_KEY_LEFT;
         case WXK_RIGHT: return TK_KEY_RIGHT;
@@ -548,11 +591,20 @@ int32_t key_code(const wxKeyEvent& event) {
         case WXK_DOWN: return TK_KEY_DOWN;
         case WXK_HOME: return TK_KEY_HOME;
         case WXK_END: return TK_KEY_END;
+        case WXK_F2: return TK_KEY_F2;
         default: break;
     }
     const wxChar unicode = event.GetUnicodeKey();
     if (unicode != WXK_NONE) return static_cast<int32_t>(unicode);
     return static_cast<int32_t>(event.GetKeyCode());
+}
+
+}  // namespace
+
+int32_t key_code(const wxKeyEvent& event) {
+    const int32_t key = plain_key_code(event);
+    const bool shiftable = key == '\t' || (key >= TK_KEY_LEFT && key <= TK_KEY_F2);
+    return shiftable && event.ShiftDown() ? key | TK_KEY_SHIFT : key;
 }
 
 wxString to_wx(std::string_view text) {

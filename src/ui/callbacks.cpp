@@ -4,7 +4,10 @@
 
 #include "app/state.h"
 #include "core/number.h"
+#include "ui/canvas_keys.h"
 #include "ui/mouse_edit.h"
+#include "toolkit/toolkit.h"
+#include "ui/window_places.h"
 #include "ui/windows.h"
 
 void RESIZING(int32_t width, int32_t height) {
@@ -13,14 +16,20 @@ void RESIZING(int32_t width, int32_t height) {
     Pending_Command = CMD_RESIZE;
 }
 
-void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string&) {
+void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string& status) {
     Mouse_Pressed = pressed;
+    Pointer_On_Canvas = 1;
     if (pressed == 1) ++Button_Presses;
     if (button == '1') Mouse_Button = 1;
     if (button == '2') Mouse_Button = 2;
     if (button == '3') Mouse_Button = 3;
     Mouse_X = x - 2;
     Mouse_Y = y + 2;
+    if (pressed == 1) Double_Click = button == '1' && status.find(TK_DOUBLE_CLICK) != std::string::npos ? 1 : 0;
+    if (Double_Click == 1 && pressed == 1) {
+        Double_Click_X = Mouse_X;
+        Double_Click_Y = Mouse_Y;
+    }
 }
 
 void GLBUTTON(int32_t x, int32_t y, const std::string& status) {
@@ -30,9 +39,15 @@ void GLBUTTON(int32_t x, int32_t y, const std::string& status) {
     Mouse_Button = digits ? read_integer(status) : 0;
     Mouse_X = x - 2;
     Mouse_Y = y + 2;
+    Pointer_On_Canvas = 1;
 }
 
-void KEYPRESS(int32_t key, int32_t press) { Key_Code = press == 1 ? key : 0; }
+void CANVAS_LEAVE() { Pointer_On_Canvas = 0; }
+
+void KEYPRESS(int32_t key, int32_t press) {
+    Key_Code = press == 1 ? key : 0;
+    if (press == 1) queue_canvas_key(key);
+}
 
 int32_t ask_save_first(const char* question) {
     if (File_Unsaved != 1) return SAVE_FIRST_NO;
@@ -66,7 +81,7 @@ void KEEPKRUSKAL_ONCLICK() { Pending_Command = CMD_KEEP_KRUSKAL; }
 void TRANSITIVECLOSURE_ONCLICK() { Pending_Command = CMD_TOGGLE_CLOSURE; }
 void KEEPCLOSURE_ONCLICK() { Pending_Command = CMD_KEEP_CLOSURE; }
 
-void DISPLAYALGORITHMS_ONCLICK() { tk_show_xy(Algorithms_Dialog, TK_LEFT, TK_CENTER); }
+void DISPLAYALGORITHMS_ONCLICK() { show_algorithms_window(); }
 void DISPLAYOPTIONS_ONCLICK() { tk_show_xy(Settings_Dialog, TK_CENTER, TK_CENTER); }
 
 void SETTINGSOK_ONCLICK() {

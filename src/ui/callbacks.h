@@ -11,6 +11,7 @@ void RESIZING(int32_t width, int32_t height);
 void GLCLICK(char button, int32_t pressed, int32_t x, int32_t y, const std::string& status);
 void GLBUTTON(int32_t x, int32_t y, const std::string& status);
 void KEYPRESS(int32_t key, int32_t press);
+void CANVAS_LEAVE();  // the pointer left the canvas with no button held
 
 // Menu items and buttons, by action name (windows.cpp registers them).
 void LOAD_ONCLICK();

@@ -12,6 +12,7 @@
 #include "history/history.h"
 #include "render/frame.h"
 #include "toolkit/toolkit.h"
+#include "ui/canvas_entry.h"
 #include "ui/handlegui.h"
 #include "ui/windows.h"
 
@@ -63,15 +64,6 @@ void after_history_move() {
     Pending_Command = CMD_NONE;
 }
 
-// The vertices a deletion takes: the banded group and the selected vertex.
-std::vector<int32_t> vertices_to_delete() {
-    std::vector<int32_t> slots;
-    for (int32_t k = 1; k <= std::clamp(Selection_Count, 0, SELECTION_CAPACITY); ++k)
-        if (is_used_vertex(Work_Graph, Selection[k])) slots.push_back(Selection[k]);
-    if (is_used_vertex(Work_Graph, Selected_Vertex)) slots.push_back(Selected_Vertex);
-    return slots;
-}
-
 // The path's ends follow their vertices to their new slots (new_slots as DELETE_VERTICES gives
 // them), and the fields show them.
 void renumber_path_ends(const int32_t (&new_slots)[MAX_VERTEX + 1]) {
@@ -97,7 +89,20 @@ int32_t arc_on_canvas(int32_t x, int32_t y) {
 
 }  // namespace
 
+std::vector<int32_t> selected_vertex_slots() {
+    std::vector<int32_t> slots;
+    for (int32_t k = 1; k <= std::clamp(Selection_Count, 0, SELECTION_CAPACITY); ++k)
+        if (is_used_vertex(Work_Graph, Selection[k])) slots.push_back(Selection[k]);
+    if (is_used_vertex(Work_Graph, Selected_Vertex)) slots.push_back(Selected_Vertex);
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    return slots;
+}
+
+int32_t arc_under_canvas_point(int32_t x, int32_t y) { return arc_on_canvas(x, y); }
+
 void forget_selection() {
+    close_canvas_entry();
     Selected_Vertex = 0;
     std::fill(Selection, Selection + SELECTION_CAPACITY + 1, 0);
     Selection_Count = 0;
@@ -128,7 +133,7 @@ void handle_redo() {
 
 void handle_delete() {
     Pending_Command = CMD_NONE;
-    const std::vector<int32_t> gone = vertices_to_delete();
+    const std::vector<int32_t> gone = selected_vertex_slots();
     bool changed = false;
     if (!gone.empty()) {
         int32_t new_slots[MAX_VERTEX + 1];
@@ -147,6 +152,12 @@ void handle_delete() {
     Infos_Dirty = 1;
 }
 
+void HOVER_STEP() {
+    const bool free = Pointer_On_Canvas == 1 && Mouse_Pressed != 1 && Band_Active == 0 && Selection_Count == 0 &&
+                      !is_used_vertex(Work_Graph, Selected_Vertex) && !tk_canvas_entry_shown();
+    Hover_Arc = free ? arc_on_canvas(Mouse_X, Mouse_Y) : 0;
+}
+
 void keep_replaced_view_text() {
     if (!Replaced_View_Text && view_holds_typed_text()) Replaced_View_Text = tk_get_attribute(Text_View, "VALUE");
 }
@@ -155,6 +166,8 @@ void record_history_step() {
     // A button held on the canvas is an edit still going on; a refresh still to come may replace
     // typed text, which belongs to the same step.
     if (Mouse_Pressed == 1 || Pending_Command == CMD_GET_FROM_GRAPH) return;
+    // A burst of arrow keys is one move.
+    if (Key_Move_Passes > 0) return;
     bool recorded = false;
     if (Replaced_View_Text) {
         recorded = HISTORY_RECORD(Work_Graph, *Replaced_View_Text);

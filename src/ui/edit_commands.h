@@ -9,6 +9,16 @@ void UNDO_ONCLICK();
 void REDO_ONCLICK();
 void DELETE_ONCLICK();
 
+#include <cstdint>
+#include <vector>
+
+// The vertices selected: the banded group and the selected vertex, each once, in slot order.
+std::vector<int32_t> selected_vertex_slots();
+
+// The arc under a canvas point (as the mouse editor records the pointer), picked as Delete picks
+// it: within ARC_HIT_DISTANCE pixels of the line as drawn at the current view; 0 for none.
+int32_t arc_under_canvas_point(int32_t x, int32_t y);
+
 // Slots change meaning with an undo, a deletion or a new graph: nothing stays selected or grabbed.
 void forget_selection();
 
@@ -30,6 +40,10 @@ void keep_replaced_view_text();
 void start_history(bool saved);
 // Save and Save As: the graph now is what the file holds.
 void mark_history_saved();
+
+// A step of the pass, before the picture is judged: with nothing selected and no button held, the arc
+// under the pointer is the one highlighted (Hover_Arc).
+void HOVER_STEP();
 
 // The Edit menu's Undo and Redo greyed when there is nothing to undo or redo, and the Update Graph
 // button's title marked (" *") while the text view holds text not yet applied; the pass calls it.

@@ -9,6 +9,7 @@
 #include "platform/safe_file.h"
 #include "platform/system.h"
 #include "render/capture.h"
+#include "render/crop.h"
 #include "render/frame.h"
 #include "render/path_overlay.h"
 #include "render/picture_gl.h"
@@ -34,9 +35,12 @@ const char* const PICTURE_EXTENSIONS[] = {".png", ".png", ".svg"};
 
 // The Save dialog for a copy in another format: the name gets the chosen filter's extension unless
 // it already ends in one the format accepts, and a file that name would replace is asked about.
+// crop, when given, is the picture's "Crop to the graph" box, as the dialog offers and returns it.
 FileChoice choose_export(const char* title, const std::vector<FileFilter>& filters, const char* const* extensions,
-                         bool (*known)(const std::string&)) {
-    FileChoice choice = tk_file_dialog(FileDialogKind::Save, title, filters, current_directory() + "/Saved");
+                         bool (*known)(const std::string&), bool* crop = nullptr) {
+    FileChoice choice = crop ? tk_file_dialog(FileDialogKind::Save, title, filters, current_directory() + "/Saved",
+                                              "Crop to the graph", *crop)
+                             : tk_file_dialog(FileDialogKind::Save, title, filters, current_directory() + "/Saved");
     if (!choice.Chosen || choice.Path.empty()) return {};
     const size_t filter = choice.Filter >= 0 && static_cast<size_t>(choice.Filter) < filters.size() ? choice.Filter : 0;
     const std::string target = known(choice.Path) ? choice.Path : choice.Path + extensions[filter];
@@ -69,13 +73,14 @@ void capture_picture(ShapeList& shapes) {
 // A PNG picture of the captured shapes, drawn in the canvas's own OpenGL context, a canvas-sized
 // tile at a time (the same way orvane-tool draws its pictures). The tiles overwrite the canvas's
 // back buffer, so the next pass draws the canvas again.
-bool picture_of_canvas(const ShapeList& shapes, int32_t scale, Image& picture, std::string& error) {
+bool picture_of_canvas(const ShapeList& shapes, int32_t width, int32_t height, int32_t scale, Image& picture,
+                       std::string& error) {
     if (!tk_gl_make_current(Canvas)) {
         error = "the canvas is not on the screen";
         return false;
     }
     Drawn_Picture = 0;
-    if (DRAW_PICTURE_GL(shapes, Canvas_Width, Canvas_Height, scale, Canvas_Width, Canvas_Height, picture)) return true;
+    if (DRAW_PICTURE_GL(shapes, width, height, scale, Canvas_Width, Canvas_Height, picture)) return true;
     error = "the picture is too large for OpenGL";
     return false;
 }
@@ -110,8 +115,10 @@ void EXPORT_ONCLICK() {
 }
 
 void EXPORTPICTURE_ONCLICK() {
-    const FileChoice choice = choose_export("Export Picture", PICTURE_FILTERS, PICTURE_EXTENSIONS, is_picture_file);
+    bool crop = Picture_Crop == 1;
+    const FileChoice choice = choose_export("Export Picture", PICTURE_FILTERS, PICTURE_EXTENSIONS, is_picture_file, &crop);
     if (!choice.Chosen) return;
+    Picture_Crop = crop ? 1 : 0;
     Chosen_Export = choice.Path;
     Picture_Scale = choice.Filter == 1 ? 2 : 1;
     Pending_Command = CMD_EXPORT_PICTURE;
@@ -147,13 +154,21 @@ void handle_export_picture() {
     Pending_Command = CMD_NONE;
     ShapeList shapes;
     capture_picture(shapes);
+    int32_t width = Canvas_Width, height = Canvas_Height;
+    if (Picture_Crop == 1) CROP_SHAPES(shapes, PICTURE_MARGIN, width, height);
     std::string error;
     bool written = false;
+    const int32_t scale = Picture_Scale == 2 ? 2 : 1;
     if (has_extension(Chosen_Export, ".svg")) {
-        written = write_file_safely(Chosen_Export, SVG_DOCUMENT(shapes, Canvas_Width, Canvas_Height), &error);
+        written = write_file_safely(Chosen_Export, SVG_DOCUMENT(shapes, width, height, scale), &error);
     } else {
         Image picture;
-        written = picture_of_canvas(shapes, Picture_Scale, picture, error) && write_png(Chosen_Export, picture, &error);
+        written = picture_of_canvas(shapes, width, height, scale, picture, error) && write_png(Chosen_Export, picture, &error);
     }
-    if (!written) tk_message("Export Error", "Cannot export the picture to " + Chosen_Export + ": " + error);
+    if (!written) {
+        tk_message("Export Error", "Cannot export the picture to " + Chosen_Export + ": " + error);
+        return;
+    }
+    tk_message("Picture Size", "The picture " + Chosen_Export + " is " + std::to_string(width * scale) + " x " +
+                                     std::to_string(height * scale) + " pixels.");
 }

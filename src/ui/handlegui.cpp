@@ -7,12 +7,18 @@
 #include "app/state.h"
 #include "toolkit/toolkit.h"
 #include "ui/arrange_commands.h"
+#include "ui/canvas_entry.h"
+#include "ui/clipboard_commands.h"
 #include "ui/edit_commands.h"
 #include "ui/exchange_commands.h"
+#include "ui/window_places.h"
 
 void handle_exit() {
     // A search still going stops and its thread is joined: the process ends with none behind.
     worker_cancel();
+    close_canvas_entry();
+    // Where the windows are is kept for the next start; a file that cannot be written costs only that.
+    write_window_places(WINDOWS_FILE);
     tk_close();
     std::fflush(nullptr);
     std::exit(0);
@@ -42,6 +48,11 @@ void HANDLEGUI() {
         case CMD_ARRANGE: handle_arrange(); break;
         case CMD_EXPORT: handle_export(); break;
         case CMD_EXPORT_PICTURE: handle_export_picture(); break;
+        case CMD_COPY: handle_copy(); break;
+        case CMD_CUT: handle_cut(); break;
+        case CMD_PASTE: handle_paste(); break;
+        case CMD_SELECT_ALL: handle_select_all(); break;
+        case CMD_APPLY_ENTRY: handle_apply_entry(); break;
         default: break;
     }
 }

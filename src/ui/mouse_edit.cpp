@@ -178,6 +178,7 @@ void DRAGANDDROP_GL(Graph& graph) {
     }
     if (const Vertex* selected = used_vertex(graph, Selected_Vertex))
         DRAW_GUIDE_LINE_GL(selected->X, selected->Y, Mouse_X, Mouse_Y);
+    if (Hover_Arc != 0) DRAW_ARC_HIGHLIGHT_GL(graph, Hover_Arc);
     if (left_pass) Infos_Dirty = 1;
     if (Mouse_Pressed == 0) Dragging = 0;
 

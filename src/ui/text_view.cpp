@@ -1,5 +1,7 @@
 #include "ui/text_view.h"
 
+#include <string>
+
 #include "app/state.h"
 #include "files/tgf_text.h"
 #include "graphlib/tgf_file.h"
@@ -44,11 +46,23 @@ void handle_get_from_graph() {
 
 void handle_update_graph() {
     File_Unsaved = 1;
-    const int32_t result = LOADTGFFILE(Work_Graph, SCRATCH_FILE, 0);
-    if (result == TGF_INVALID) tk_message("Update Error", "Updating Error, please check syntax");
+    TgfFault fault;
+    const int32_t result = LOADTGFFILE(Work_Graph, SCRATCH_FILE, 0, &fault);
+    if (result == TGF_INVALID) {
+        // The view's lines are the file's lines: the faulty one is shown to the user, selected.
+        if (fault.No_Separator) {
+            tk_message("Update Error", "Updating Error, please check syntax: no line starts with \"#\" "
+                                       "(the line between the vertices and the arcs)");
+        } else {
+            tk_message("Update Error", "Updating Error, please check syntax: line " + std::to_string(fault.Line) + " is wrong");
+            tk_set_attribute(Text_View, "SELECTLINE", std::to_string(fault.Line));
+        }
+    }
     if (result == TGF_CANNOT_OPEN)
         tk_message("Update Error", std::string("Cannot open the file ") + SCRATCH_FILE);
     Pending_Command = CMD_NONE;
-    Graph_Changed = 1;
+    // Faulty text stays in the view, its wrong line selected, for the user to mend: a refresh from the
+    // unchanged graph would take it away.
+    if (result != TGF_INVALID) Graph_Changed = 1;
     Infos_Dirty = 1;
 }

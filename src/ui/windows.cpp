@@ -4,10 +4,12 @@
 #include "core/number.h"
 #include "ui/callbacks.h"
 #include "ui/arrange_commands.h"
+#include "ui/clipboard_commands.h"
 #include "ui/edit_commands.h"
 #include "ui/exchange_commands.h"
 #include "ui/player.h"
 #include "ui/view_commands.h"
+#include "ui/window_places.h"
 
 Widget Main_Dialog = 0;
 Widget Algorithms_Dialog = 0;
@@ -45,6 +47,8 @@ void build_canvas() {
     tk_set_attribute(Canvas, "RESIZE_CB", "Resizing");
     tk_set_wheel_function("Wheel", WHEEL);
     tk_set_attribute(Canvas, "WHEEL_CB", "Wheel");
+    tk_set_function("CanvasLeave", CANVAS_LEAVE);
+    tk_set_attribute(Canvas, "LEAVE_CB", "CanvasLeave");
     tk_set_attributes(Canvas, "BGCOLOR= \"254 254 254\"");
 }
 
@@ -125,7 +129,11 @@ void build_menu() {
     Widget edit = submenu("&Edit", "E",
                           {with_shortcut(item("&Undo", "U", "Undo_act"), "Ctrl+Z"),
                            with_shortcut(item("&Redo", "R", "Redo_act"), "Ctrl+Y;Ctrl+Shift+Z"), tk_separator(),
-                           with_shortcut(item("&Delete", "D", "Delete_act"), "Del")});
+                           with_shortcut(item("Cu&t", "T", "Cut_act"), "Ctrl+X"),
+                           with_shortcut(item("&Copy", "C", "Copy_act"), "Ctrl+C"),
+                           with_shortcut(item("&Paste", "P", "Paste_act"), "Ctrl+V"),
+                           with_shortcut(item("&Delete", "D", "Delete_act"), "Del"), tk_separator(),
+                           with_shortcut(item("Select &All", "A", "SelectAll_act"), "Ctrl+A")});
     Widget view = submenu("&View", "V",
                           {with_shortcut(item("Zoom &In", "I", "ZoomIn_act"), "Ctrl++;Ctrl+=;Ctrl+KP_ADD"),
                            with_shortcut(item("Zoom &Out", "O", "ZoomOut_act"), "Ctrl+-;Ctrl+KP_SUBTRACT"),
@@ -239,6 +247,10 @@ void register_commands() {
     tk_set_function("Undo_act", UNDO_ONCLICK);
     tk_set_function("Redo_act", REDO_ONCLICK);
     tk_set_function("Delete_act", DELETE_ONCLICK);
+    tk_set_function("Copy_act", COPY_ONCLICK);
+    tk_set_function("Cut_act", CUT_ONCLICK);
+    tk_set_function("Paste_act", PASTE_ONCLICK);
+    tk_set_function("SelectAll_act", SELECTALL_ONCLICK);
     tk_set_function("Import_act", IMPORT_ONCLICK);
     tk_set_function("Export_act", EXPORT_ONCLICK);
     tk_set_function("ExportPicture_act", EXPORTPICTURE_ONCLICK);
@@ -273,5 +285,6 @@ void INITIUP() {
     tk_set_function("Exit", EXIT_ONCLICK);
     tk_set_attribute(Main_Dialog, "CLOSE_CB", "Exit");
     register_commands();
-    tk_show_xy(Main_Dialog, TK_LEFT, TK_CENTER);
+    read_window_places(WINDOWS_FILE);
+    show_main_window();
 }

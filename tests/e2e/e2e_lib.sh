@@ -219,6 +219,17 @@ press_update_graph() {
   xdotool key space
 }
 
+# After Export Picture: waits for the message that tells the picture's size, prints its text and
+# closes it.
+close_picture_size() {
+  wait_for 15 has_window "Picture Size" || fail "Export Picture told no size"
+  xdotool windowactivate --sync "$(window_named "Picture Size")" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool key Return
+  wait_for 10 sh -c '! xdotool search --onlyvisible --name "^Picture Size\$" >/dev/null 2>&1' ||
+    fail "the picture's size stayed on the screen"
+}
+
 # holds FILE TEXT: the file holds exactly TEXT.
 holds() {
   cmp -s "$1" <(printf '%s' "$2")

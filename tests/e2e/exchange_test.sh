@@ -24,13 +24,16 @@ check "Import: the towns on the canvas" 15 shows imported imported
 check "Import: no file of its own, unsaved" 10 has_window 'Orvane [*]'
 wait_for 10 sh -c "grep -q Harbour '$work/TempText.tgf'" || fail "the text view does not show the imported graph"
 
-# --- File > Export Picture as PNG: the same picture orvane-tool draws of Roads.tgf.
+# --- File > Export Picture as PNG, cropped to the graph as it is by default: the same picture
+# orvane-tool draws of Roads.tgf with --crop.
 file_menu p
 type_path "Export Picture" "$work/Saved/Roads.png"
 wait_for 15 test -s "$work/Saved/Roads.png" || fail "Export Picture wrote no PNG"
-sleep 0.5
+close_picture_size
 read -r width height < <(identify -format '%w %h\n' "$work/Saved/Roads.png")
-"$tool" render "$work/Saved/Roads.tgf" "$E2E_TEMP/tool.png" --width "$width" --height "$height" >/dev/null
+read -r _ _ canvas_w canvas_h < <(window_geometry "$canvas")
+[ "$width" -lt "$canvas_w" ] && [ "$height" -lt "$canvas_h" ] || fail "the picture (${width}x${height}) is not cropped"
+"$tool" render "$work/Saved/Roads.tgf" "$E2E_TEMP/tool.png" --width "$canvas_w" --height "$canvas_h" --crop >/dev/null
 differing=$(compare -metric AE -fuzz 1% "$work/Saved/Roads.png" "$E2E_TEMP/tool.png" null: 2>&1 || true)
 cp "$work/Saved/Roads.png" "$output/exported.png"
 [ "$differing" = 0 ] || fail "the exported picture differs from orvane-tool render in $differing pixels (see $output/exported.png)"
@@ -40,6 +43,8 @@ echo "ok: Export Picture: ${width}x${height}, the same as orvane-tool render"
 file_menu p
 type_path "Export Picture" "$work/Saved/Roads.svg"
 wait_for 15 test -s "$work/Saved/Roads.svg" || fail "Export Picture wrote no SVG"
+close_picture_size
+grep -q "width=\"$width\"" "$work/Saved/Roads.svg" || fail "the SVG is not cropped as the PNG"
 python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot(); sys.exit(0 if r.tag.endswith("svg") else 1)' \
   "$work/Saved/Roads.svg" || fail "the exported SVG does not parse"
 grep -q ">8</text>" "$work/Saved/Roads.svg" || fail "the exported SVG has no labels"

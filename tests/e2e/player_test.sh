@@ -65,9 +65,8 @@ check "the legend in the lower left corner" 5 legend_shown
 file_menu p
 type_path "Export Picture" "$work/Saved/Step.png"
 wait_for 15 test -s "$work/Saved/Step.png" || fail "Export Picture wrote no PNG"
-sleep 0.5
-read -r width height < <(identify -format '%w %h\n' "$work/Saved/Step.png")
-"$tool" render "$work/Saved/Course.tgf" "$E2E_TEMP/tool.png" --width "$width" --height "$height" \
+close_picture_size
+"$tool" render "$work/Saved/Course.tgf" "$E2E_TEMP/tool.png" --width "$canvas_w" --height "$canvas_h" --crop \
   --run dijkstra --from 1 --step 4 >/dev/null
 differing=$(compare -metric AE -fuzz 1% "$work/Saved/Step.png" "$E2E_TEMP/tool.png" null: 2>&1 || true)
 cp "$work/Saved/Step.png" "$output/exported-step.png"

@@ -230,3 +230,61 @@ TEST_F(ToolRender, AnSvgNameWritesTheSameShapesAsSvg) {
 }
 
 }  // namespace
+
+namespace {
+
+bool white_band(const Image& image, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixel(image, x, y).r < 250 || pixel(image, x, y).g < 250 || pixel(image, x, y).b < 250) return false;
+    return true;
+}
+
+}  // namespace
+
+// The square's drawing spans x 91..507 (vertex 1's square to vertex 5's) and y 74..307 (the
+// identifiers above the top row to the squares of the bottom one): cropped, that and a margin of 12.
+TEST_F(ToolRender, CropCutsThePictureToTheDrawingWithAMargin) {
+    for (const char* scale : {"1", "2"}) {
+        SCOPED_TRACE(scale);
+        const int k = scale[0] - '0';
+        const ToolRun r = run({"render", square, png, "--crop", "--scale", scale});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "{\"png\": \"" + png + "\", \"width\": " + std::to_string(440 * k) + ", \"height\": " +
+                             std::to_string(257 * k) + ", \"vertices\": 5, \"arcs\": 3}\n");
+        const Image image = picture();
+        ASSERT_EQ(image.Width, 440 * k);
+        ASSERT_EQ(image.Height, 257 * k);
+        // The lone vertex moved with the rest by (12 - 91, 12 - 74); white margins all round.
+        EXPECT_NEAR(pixel(image, 416 * k, 233 * k).b, 232, 4);
+        EXPECT_TRUE(white_band(image, 0, 0, image.Width, 10 * k));
+        EXPECT_TRUE(white_band(image, 0, 0, 10 * k, image.Height));
+        EXPECT_TRUE(white_band(image, image.Width - 10 * k, 0, image.Width, image.Height));
+        EXPECT_TRUE(white_band(image, 0, image.Height - 10 * k, image.Width, image.Height));
+    }
+    const std::string svg = folder + "/out.svg";
+    const ToolRun r = run({"render", square, svg, "--crop"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(svg.c_str()));
+    EXPECT_STREQ(document.child("svg").attribute("width").value(), "440");
+    EXPECT_STREQ(document.child("svg").attribute("height").value(), "257");
+    const pugi::xml_node graph = document.child("svg").find_child_by_attribute("g", "class", "graph");
+    EXPECT_TRUE(graph.find_child_by_attribute("rect", "x", "412"));  // vertex 5's square, 491 - 79
+}
+
+TEST_F(ToolRender, ValuesAreDrawnOnlyWhenAsked) {
+    const std::string named = write("named.tgf", "1 Gare\r\n2 Port\r\n#\r\n1 2;\r\n");
+    write("named.tgf.Coord", ";/Coords\r\n0 0\r\n100 100\r\n300 100\r\n");
+    const std::string svg = folder + "/named.svg";
+    for (const bool values : {false, true}) {
+        SCOPED_TRACE(values);
+        std::vector<std::string> args = {"render", named, svg};
+        if (values) args.push_back("--values");
+        const ToolRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string document = read_file(svg);
+        EXPECT_EQ(document.find(">Gare<") != std::string::npos, values);
+        EXPECT_EQ(document.find(">Port<") != std::string::npos, values);
+    }
+}

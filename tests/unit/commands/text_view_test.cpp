@@ -223,7 +223,7 @@ TEST_F(Commands, InsertedVertexLineTakesItsSlotAndTheViewRenumbers) {
     EXPECT_EQ(Pending_Command, CMD_NONE);
 }
 
-TEST_F(Commands, FaultyTextShowsTheErrorKeepsTheGraphAndIsReplacedNextPass) {
+TEST_F(Commands, FaultyTextShowsTheErrorKeepsTheGraphAndStaysToBeMended) {
     auto graph = build_graph(2, {{1, 2}});
     use_graph(*graph);
     run_command(CMD_GET_FROM_GRAPH);
@@ -235,9 +235,11 @@ TEST_F(Commands, FaultyTextShowsTheErrorKeepsTheGraphAndIsReplacedNextPass) {
     const auto messages = records("message");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Name, "Update Error");
-    EXPECT_EQ(messages[0].Value, "Updating Error, please check syntax");
+    EXPECT_EQ(messages[0].Value, "Updating Error, please check syntax: no line starts with \"#\" "
+                                 "(the line between the vertices and the arcs)");
     run_pass();
-    EXPECT_EQ(view_text(), shown);
+    EXPECT_EQ(view_text(), "1\n2\n1 2;\n");
+    EXPECT_NE(view_text(), shown);
 }
 
 TEST_F(Commands, UpdateWithAScratchFileGoneSaysSoAndKeepsTheGraph) {

@@ -179,3 +179,35 @@ TEST_F(TgfFiles, LoadEqualsAddingTheArcsInFileOrder) {
 }
 
 }  // namespace
+
+// A text that cannot be read tells its first faulty line, counted as the text view shows lines (LF
+// and CR LF both end one), or that no line starts with "#".
+TEST_F(TgfFiles, TheFirstFaultyLineIsNamed) {
+    std::string many;
+    for (int i = 1; i <= MAX_VERTEX + 1; ++i) many += std::to_string(i) + "\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int32_t line;
+        bool no_separator;
+    } cases[] = {
+        {"an arc to no vertex", "1\n2\n#\n1 2;\n1 x;\n", 5, false},
+        {"CR LF lines", "1\r\n2\r\n#\r\n1 2;\r\n2 0;\r\n", 5, false},
+        {"a weight without its ';'", "1\n2\n#\n\n1 2 3\n", 5, false},
+        {"the rest of a line after a weight's ';'", "1\n2\n#\n1 2 1;2 x;\n", 4, false},
+        {"the separator line's own arc", "1\n2\n#1 0;\n", 3, false},
+        {"a vertex line at the end of the text", "1 a\n2 b", 2, false},
+        {"the 151st vertex line", many + "#\n", MAX_VERTEX + 1, false},
+        {"no separator", "1\n2\n", 3, true},
+        {"nothing at all", "", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tgf_test::write_bytes(path("fault.tgf"), c.text);
+        auto graph = make_graph();
+        TgfFault fault;
+        EXPECT_EQ(LOADTGFFILE(*graph, path("fault.tgf"), 1, &fault), TGF_INVALID);
+        EXPECT_EQ(fault.Line, c.line);
+        EXPECT_EQ(fault.No_Separator, c.no_separator);
+    }
+}

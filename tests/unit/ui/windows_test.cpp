@@ -70,9 +70,12 @@ TEST_F(Windows, MenuItemsAndToolBarButtonsShareTheirCommands) {
 }
 
 TEST_F(Windows, DialogsShowWhereAskedAndTheirCloseBoxesHideThem) {
+    // The Algorithms window first opens beside the main window, on its right.
+    WindowPlace main;
+    ASSERT_TRUE(tk_window_place(Main_Dialog, main));
     headless_click("Algorithms_act");
     ASSERT_TRUE(headless_visible(Algorithms_Dialog));
-    EXPECT_EQ(headless_log().back().Name, std::to_string(TK_LEFT) + "," + std::to_string(TK_CENTER));
+    EXPECT_EQ(headless_log().back().Name, std::to_string(main.X + main.Width) + "," + std::to_string(main.Y));
     headless_close_box(Algorithms_Dialog);
     EXPECT_FALSE(headless_visible(Algorithms_Dialog));
 
