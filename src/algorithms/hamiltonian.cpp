@@ -7,7 +7,9 @@
 // a helper vertex joined to every vertex: without the helper, that cycle is a Hamiltonian path. A
 // glance first spares the search where one vertex, or two sides of unequal size, show that there is
 // none. Steps: the start, a path through every vertex met while looking for a cycle, the proof or the
-// time limit, and the result. By convention a single vertex is a Hamiltonian cycle by itself.
+// time limit, and the result. With a time limit, the search for a cycle has half the time left, so a
+// path it could not reach is still found with the rest (then not proven: a cycle may exist). By
+// convention a single vertex is a Hamiltonian cycle by itself.
 #include <algorithm>
 #include <functional>
 
@@ -16,6 +18,7 @@
 #include "algorithms/tour_search.h"
 #include "algorithms/vertex_lists.h"
 #include "core/number.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -205,12 +208,16 @@ void RUN_HAMILTONIAN(const Graph& graph, const RunParameters& parameters, Algori
 
     // The cycle, from 1.
     std::vector<int32_t> full_path;
+    const double deadline = control.Deadline;
+    bool cycle_open = false;  // the search for a cycle ran out of its share of the time
     const std::string no_cycle = no_cycle_at_a_glance(walk, record);
     if (no_cycle.empty()) {
         record.vertex(1, VertexState::CURRENT);
         record.step("Look for a Hamiltonian cycle from 1, trying first at each vertex the neighbour with the fewest ways on");
         CycleSearch search{walk, control, 0, longer, 0, OpenPath{{1}, first_vertices(n)}};
         search.Open.Free.remove(1);
+        // Half the time for the cycle, so that a path can still be found with the rest.
+        if (deadline > 0.0) control.Deadline = clock_seconds() + (deadline - clock_seconds()) / 2;
         search.run();
         longest = search.Longest;
         if (!search.Cycle.empty()) {
@@ -221,7 +228,12 @@ void RUN_HAMILTONIAN(const Graph& graph, const RunParameters& parameters, Algori
             return;
         }
         full_path = search.Full_Path;
-        if (search.Stopped) {
+        if (search.Stopped && !control.Stop.load()) {
+            cycle_open = true;
+            search_restart(control, deadline);
+            record.step("Half the time is gone before the search for a cycle ended (the longest path it reached passes " +
+                        vertices_of(search.Longest, n) + "): look for a path with the rest");
+        } else if (search.Stopped) {
             run.Exact = false;
             record.step(stop_text(control) + " before the search for a cycle ended; the longest path it reached passes " +
                         vertices_of(search.Longest, n));
@@ -234,10 +246,12 @@ void RUN_HAMILTONIAN(const Graph& graph, const RunParameters& parameters, Algori
     }
 
     // Else the path.
+    if (cycle_open && !full_path.empty()) run.Exact = false;
     if (full_path.empty() && run.Exact) {
         answer.clear();
         const std::string no_path = no_path_at_a_glance(walk, record);
         if (!no_path.empty()) {
+            // Without a path there is no cycle either, whether or not its search ended.
             run.Sentence = "No Hamiltonian cycle or path: " + no_path;
             answer.clear();
             record.step(run.Sentence);
@@ -250,6 +264,9 @@ void RUN_HAMILTONIAN(const Graph& graph, const RunParameters& parameters, Algori
         search.run();
         if (!search.Cycle.empty()) full_path.assign(search.Cycle.begin() + 1, search.Cycle.end());
         longest = search.Longest;
+        // A path found leaves open whether a cycle exists; none found after the whole search proves
+        // that neither exists.
+        if (!full_path.empty() && cycle_open) run.Exact = false;
         if (search.Stopped) {
             run.Exact = false;
             record.step(stop_text(control) + " before the search for a path ended; the longest path it reached passes " +

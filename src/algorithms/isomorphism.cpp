@@ -209,7 +209,7 @@ void RUN_ISOMORPHISM(const Graph& graph, const RunParameters& parameters, Algori
     std::vector<int32_t> mapping(first.Vertices, 0);
     const bool found = first.Oriented ? vf2_search<DirectedView>(first, second_as, colour, control, mapping)
                                       : vf2_search<UndirectedView>(first, second_as, colour, control, mapping);
-    if (!found && control.Stop.load()) {
+    if (!found && search_stopped(control)) {
         run.Exact = false;
         run.Sentence = "No answer: the search for a mapping was stopped before it could decide";
         record.step(run.Sentence);

@@ -3,14 +3,23 @@
 #include "platform/system.h"
 
 bool search_should_stop(SearchControl& control) {
-    if (control.Stop.load(std::memory_order_relaxed)) return true;
+    if (control.Stop.load(std::memory_order_relaxed) || control.Expired) return true;
     if (control.Deadline <= 0.0) return false;
     // A node of a search costs well under a microsecond; the clock is read every 1024 of them.
     thread_local uint32_t calls = 0;
     if ((++calls & 1023u) != 0) return false;
     if (clock_seconds() < control.Deadline) return false;
-    control.Stop.store(true, std::memory_order_relaxed);
+    control.Expired = true;
     return true;
+}
+
+bool search_stopped(const SearchControl& control) {
+    return control.Stop.load(std::memory_order_relaxed) || control.Expired;
+}
+
+void search_restart(SearchControl& control, double deadline) {
+    control.Deadline = deadline;
+    control.Expired = false;
 }
 
 void search_report(SearchControl& control, std::string best) {

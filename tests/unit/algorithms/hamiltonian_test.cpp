@@ -101,16 +101,19 @@ TEST(Hamiltonian, EdgeCases) {
               "alternate between them");
 }
 
-// A hard instance with a short limit ends promptly, without a proven answer; stopped at once (as
-// Cancel stops it), likewise.
+// A hard instance with a short limit ends promptly, without a proven answer: the search for a cycle
+// has half the time, and the path it could not reach is found with the rest (a cycle may still exist,
+// so not proven). Stopped at once (as Cancel stops it), nothing is found.
 TEST(Hamiltonian, TimeLimitEndsTheSearch) {
     auto g = sides_and_one_arc();
     const double began = clock_seconds();
-    const AlgorithmRun run = RUN_ALGORITHM(*g, "hamiltonian", RunParameters{0, 0, 0.02});
+    const AlgorithmRun run = RUN_ALGORITHM(*g, "hamiltonian", RunParameters{0, 0, 0.2});
     EXPECT_LT(clock_seconds() - began, 1.0);
     EXPECT_FALSE(run.Exact);
     EXPECT_EQ(result_of(run).at("exact"), "false");
-    EXPECT_EQ(run.Steps[1].Text.rfind("The time limit is reached before the search for a cycle ended; the longest path it reached passes ", 0), 0u);
+    EXPECT_EQ(result_of(run).at("kind"), "\"path\"");
+    EXPECT_EQ(run.Steps[1].Text.rfind("Half the time is gone before the search for a cycle ended (the longest path it reached passes ", 0), 0u);
+    EXPECT_EQ(run.Sentence.rfind("A Hamiltonian path: ", 0), 0u);
 
     SearchControl control;
     control.Stop = true;
