@@ -9,6 +9,9 @@
 
 namespace {
 
+// Pixels kept free inside a titled box, right and below, for its drawn border.
+constexpr int FRAME_INSET = 6;
+
 std::vector<NativeWidget> Natives;  // widget h is Natives[h]
 std::map<int, Widget> Menu_Ids;     // menu item id -> widget
 std::vector<wxAcceleratorEntry> Extra_Accelerators;  // menu items' second and further shortcuts
@@ -293,7 +296,11 @@ void build_widget(Widget widget, wxWindow* parent, wxSizer* sizer, int orientati
             auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, to_wx(attribute_or(widget, "TITLE", "")));
             native(widget).Box = box->GetStaticBox();
             if (stored_attribute(widget, "KEYPRESS_CB")) take_frame_keys(widget, box->GetStaticBox());
-            build_children(widget, box->GetStaticBox(), box, wxVERTICAL);
+            // The box's own border takes a few pixels of the room the sizer gives its contents, which
+            // it does not count: without this inset, what stands at its right edge is cut off.
+            auto* contents = new wxBoxSizer(wxVERTICAL);
+            build_children(widget, box->GetStaticBox(), contents, wxVERTICAL);
+            box->Add(contents, 1, wxEXPAND | wxRIGHT | wxBOTTOM, FRAME_INSET);
             if (const std::string* size = stored_attribute(widget, "SIZE"))
                 box->SetMinSize(to_pixels(parent, read_size(*size)));
             add_to_sizer(widget, sizer, orientation, nullptr, box);

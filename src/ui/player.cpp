@@ -272,7 +272,7 @@ Widget build_player_section() {
                  label("PlayerPosition", "60x", false)}),
         label("PlayerSentence", "170x20", true),
         log,
-        label("PlayerResult", "170x20", true),
+        label("PlayerResult", "170x30", true),
     }));
     tk_set_attributes(section, "TITLE=Player, KEYPRESS_CB=PlayerKeys");
     tk_set_handle("PlayerFrame", section);

@@ -2,7 +2,9 @@
 # The algorithm player in the real editor under Xvfb: Dijkstra from vertex 1 run from the Player
 # section of the Algorithms window, three steps forward; the canvas shows the step's marks and their
 # legend; File > Export Picture of that step equals orvane-tool render --run of the same step; an
-# edit of the graph (Delete) ends the run and its marks go.
+# edit of the graph (Delete) ends the run and its marks go. A long search (a shortest tour where only
+# the whole search shows there is none) keeps the window answering, Cancel ends it within a second and
+# leaves no thread behind; a Hamiltonian search with a limit of 1 s ends by itself, not proven.
 # Usage: player_test.sh ORVANE_BINARY RUNTIME_DIR OUTPUT_DIR
 set -euo pipefail
 # Room for the Algorithms window beside the main one, as on a desktop.
@@ -84,5 +86,68 @@ sleep 0.3
 xdotool key Delete
 marks_gone() { [ "$(colour_share "$SHOT" 10 100 96 120 "$TREE_ORANGE")" -eq 0 ] && no_square 42 438; }
 check "Delete ends the run: its marks are gone" 10 shows edited marks_gone
+
+# --- A long search. Two sides of 10 and 12 vertices, every pair across joined, and one arc within the
+# larger side: no tour, and only minutes of search show it.
+{
+  seq 22
+  echo '#'
+  echo '11 12 5;'
+  for a in $(seq 10); do for b in $(seq 11 22); do echo "$a $b $((a + b));"; done; done
+} >"$work/Saved/Sides.tgf"
+{
+  printf ';/Coords\n0 1\n'
+  for v in $(seq 10); do echo "$((60 * v)) 80"; done
+  for v in $(seq 12); do echo "$((50 * v)) 400"; done
+} >"$work/Saved/Sides.tgf.Coord"
+file_menu l
+wait_for 5 has_window Warning && answer_question Warning no
+type_path Open "$work/Saved/Sides.tgf"
+wait_for 15 has_window "Orvane - Sides[.]tgf" || fail "File > Load did not load Sides.tgf"
+threads() { ls "/proc/$EDITOR_PID/task" | wc -l; }
+idle_threads=$(threads)
+# Shortest tour, 15 below Dijkstra; a limit of 600 s; Run.
+at 530 36
+for _ in $(seq 15); do xdotool key Down; done
+xdotool key Return
+sleep 0.3
+at 425 112
+xdotool key ctrl+a
+xdotool type 600
+at 612 66
+searching() { [ "$(threads)" -gt "$idle_threads" ]; }
+check "Run starts the search on a thread of its own" 10 searching
+# The window answers meanwhile: Help comes and goes.
+activate_main
+xdotool key F1
+check "the window answers while the search goes on: F1 shows Help" 10 has_window Help
+xdotool windowactivate --sync "$(window_named Help)" >/dev/null 2>&1 || true
+xdotool key Escape
+check "and Escape closes it" 10 sh -c '! xdotool search --onlyvisible --name "^Help\$" >/dev/null 2>&1'
+searching || fail "the search ended before Cancel"
+# Cancel, beside Run.
+began=$(date +%s%N)
+at 650 66
+until ! searching || [ $(($(date +%s%N) - began)) -gt 5000000000 ]; do sleep 0.02; done
+took=$((($(date +%s%N) - began) / 1000000))
+if ! searching && [ "$took" -lt 1000 ]; then
+  echo "ok: Cancel ended the search and its thread in $took ms"
+else
+  echo "FAILED: the search's thread was still there $took ms after Cancel" >&2
+  FAILURES+=("Cancel")
+fi
+
+# Hamiltonian cycle or path, just above; a limit of 1 s: the path is found with the half the cycle
+# left, not proven. The answer arc's green along the first arc of the path, 13-1.
+at 530 36
+xdotool key Up Return
+sleep 0.3
+at 425 112
+xdotool key ctrl+a
+xdotool type 1
+at 612 66
+check "the time limit ends the search by itself" 10 sh -c "[ \$(ls /proc/$EDITOR_PID/task | wc -l) -le $idle_threads ]"
+import -window root "$output/time-limit.png"
+echo "screenshot: $output/time-limit.png"
 editor_alive
 report_checks

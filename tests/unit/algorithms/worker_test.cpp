@@ -47,19 +47,19 @@ bool wait_for_run(AlgorithmRun& run, double seconds) {
 }  // namespace
 
 TEST(Worker, CancelStopsAHopelessSearchAtOnceAndLeavesNoThread) {
-    const int before = threads();
     auto graph = hopeless_for_a_tour();
     worker_start(*graph, "tsp", RunParameters{0, 0, 600.0});
     sleep_milliseconds(200);
     EXPECT_TRUE(worker_busy());
-    EXPECT_EQ(threads(), before + 1);
     EXPECT_GT(worker_elapsed(), 0.1);
+    // Counted while the search goes (a sanitizer may have started a thread of its own by then).
+    const int running = threads();
 
     const double began = clock_seconds();
     worker_cancel();
     EXPECT_LT(clock_seconds() - began, 1.0);
     EXPECT_FALSE(worker_busy());
-    EXPECT_EQ(threads(), before);
+    EXPECT_EQ(threads(), running - 1);
     AlgorithmRun run;
     EXPECT_FALSE(worker_take(run)) << "a cancelled run's result is dropped";
     worker_cancel();  // nothing going: harmless
