@@ -22,9 +22,29 @@ void refuse(const std::string& why) { tk_message("Paste", why + ". Nothing was p
 
 int32_t clamped(double value) { return static_cast<int32_t>(std::clamp(std::round(value), double{INT_MIN}, double{INT_MAX})); }
 
+// Pixels kept free between pasted vertices and the canvas's edge, for their numbers and values.
+constexpr double PASTE_MARGIN = 24.0;
+
+// Moves the pasted vertices, all alike, as little as keeps them on the visible canvas (its top left
+// corner first when the group is larger than the canvas): a paste near the edge stays in sight.
+void keep_in_sight(std::vector<int32_t>& xs, std::vector<int32_t>& ys) {
+    if (xs.empty()) return;
+    const GraphPoint a = canvas_to_graph(Canvas_View, PASTE_MARGIN, PASTE_MARGIN);
+    const GraphPoint b = canvas_to_graph(Canvas_View, Canvas_Width - PASTE_MARGIN, Canvas_Height - PASTE_MARGIN);
+    const auto shift = [](std::vector<int32_t>& values, double low, double high) {
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        double by = 0.0;
+        if (*most + by > high) by = high - *most;
+        if (*least + by < low) by = low - *least;
+        for (int32_t& value : values) value = clamped(value + by);
+    };
+    shift(xs, std::min(a.X, b.X), std::max(a.X, b.X));
+    shift(ys, std::min(a.Y, b.Y), std::max(a.Y, b.Y));
+}
+
 // Where the pasted vertices go, in graph units: their own positions moved so that their middle is
 // under the pointer, or moved a little from the originals; without positions, on a circle around
-// the pointer (or the canvas's middle).
+// the pointer (or the canvas's middle); then kept in sight.
 void place(const ClipGraph& clip, std::vector<int32_t>& xs, std::vector<int32_t>& ys) {
     const size_t count = clip.Values.size();
     const bool at_pointer = Pointer_On_Canvas == 1;
@@ -43,6 +63,7 @@ void place(const ClipGraph& clip, std::vector<int32_t>& xs, std::vector<int32_t>
             xs[k] = clamped(clip.X[k] + dx);
             ys[k] = clamped(clip.Y[k] + dy);
         }
+        keep_in_sight(xs, ys);
         return;
     }
     const double radius = count == 1 ? 0.0 : (20.0 + 6.0 * static_cast<double>(count)) / Canvas_View.Scale;
@@ -51,6 +72,7 @@ void place(const ClipGraph& clip, std::vector<int32_t>& xs, std::vector<int32_t>
         xs[k] = clamped(centre.X + radius * std::cos(angle));
         ys[k] = clamped(centre.Y + radius * std::sin(angle));
     }
+    keep_in_sight(xs, ys);
 }
 
 // The arcs a paste would add: repeats (and, unoriented, reversals) of an earlier one are left out,

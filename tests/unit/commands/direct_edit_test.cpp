@@ -249,6 +249,30 @@ TEST_F(DirectEdit, CopyAndPasteOfAGroupAddsItRenumberedAsOneStep) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A paste at the canvas's corner is moved back into sight, whole, with room for the labels; the copy
+// keeps its shape.
+TEST_F(DirectEdit, PasteNearTheEdgeStaysInSight) {
+    headless_click("SelectAll_act");
+    settle();
+    headless_click("Copy_act");
+    settle();
+    for (const auto& [x, y] : {std::pair{Canvas_Width - 3, Canvas_Height - 3}, std::pair{3, 3}}) {
+        move(x, y);
+        headless_click("Paste_act");
+        settle();
+        const int32_t first = Work_Graph.Nb_Vertices - 3;
+        for (int32_t v = first; v <= Work_Graph.Nb_Vertices; ++v) {
+            const CanvasPoint at = graph_to_canvas(Canvas_View, Work_Graph.Vertices[v].X, Work_Graph.Vertices[v].Y);
+            EXPECT_GE(at.X, 20) << v;
+            EXPECT_GE(at.Y, 20) << v;
+            EXPECT_LE(at.X, Canvas_Width - 20) << v;
+            EXPECT_LE(at.Y, Canvas_Height - 20) << v;
+        }
+        EXPECT_EQ(Work_Graph.Vertices[first + 2].X - Work_Graph.Vertices[first].X, 100);
+        EXPECT_EQ(Work_Graph.Vertices[first + 3].Y - Work_Graph.Vertices[first].Y, 100);
+    }
+}
+
 TEST_F(DirectEdit, CutTakesTheGroupAwayAndPasteBringsItBack) {
     key('\t');
     key('\t');  // vertex 2
