@@ -5,13 +5,14 @@ loops, several pieces, up to 150 vertices and 200 arcs.
 
 Usage: networkx_answers.py ORVANE_TOOL"""
 import json
-import os
 import random
 import subprocess
 import sys
 import tempfile
 
 import networkx as nx
+
+from tgf_files import write_tgf
 
 TOOL = sys.argv[1]
 FAMILIES = [(1, 99), (1, 500), (-5, 99), (0, 3), (150, 250), (-2147483648, 2147483647), (1, 1)]
@@ -37,15 +38,7 @@ def random_graph(rng, low, high):
 
 
 def write_graph(folder, name, n, oriented, arcs):
-    path = os.path.join(folder, name + ".tgf")
-    with open(path, "w") as f:
-        f.write("".join(f"{i}\r\n" for i in range(1, n + 1)) + "#\r\n")
-        f.write("".join(f"{u} {v} {w};\r\n" for u, v, w in arcs))
-    with open(path + ".Coord", "w") as f:
-        f.write(f";/Coords\r\n{1 if oriented else 0} 1\r\n")
-        f.write("".join(f"{10 * i} {10 * i}\r\n" for i in range(1, n + 1)))
-    return path
-
+    return write_tgf(folder, name, n, oriented, True, arcs)
 
 def tool(*args):
     out = subprocess.run([TOOL, *args], capture_output=True, text=True, check=True).stdout

@@ -10,7 +10,6 @@ instances end promptly with "exact": false and a valid answer.
 
 Usage: networkx_exact_searches.py ORVANE_TOOL"""
 import json
-import os
 import random
 import subprocess
 import sys
@@ -18,6 +17,8 @@ import tempfile
 import time
 
 import networkx as nx
+
+from tgf_files import write_tgf
 
 TOOL = sys.argv[1]
 WEIGHTS = [(1, 99), (0, 3), (-5, 20), (-2147483648, 2147483647)]
@@ -90,15 +91,7 @@ def random_case(rng, kind):
 
 
 def write_case(folder, name, case):
-    path = os.path.join(folder, name + ".tgf")
-    with open(path, "w") as f:
-        f.write("".join(f"{i}\r\n" for i in range(1, case.n + 1)) + "#\r\n")
-        f.write("".join(f"{u} {v} {w};\r\n" for u, v, w in case.arcs))
-    with open(path + ".Coord", "w") as f:
-        f.write(f";/Coords\r\n{1 if case.oriented else 0} {1 if case.weighted else 0}\r\n")
-        f.write("".join(f"{10 * i} {10 * i}\r\n" for i in range(1, case.n + 1)))
-    return path
-
+    return write_tgf(folder, name, case.n, case.oriented, case.weighted, case.arcs, weights_written=True)
 
 def run(algorithm, file, *extra):
     """(result, error text): the result, or None and the error when the tool refuses."""

@@ -29,20 +29,13 @@ import tempfile
 
 import networkx as nx
 
+from tgf_files import write_tgf
+
 TOOL = sys.argv[1]
 failures = []
 
 
-def write_graph(folder, name, n, oriented, weighted, arcs):
-    path = os.path.join(folder, name + ".tgf")
-    with open(path, "w") as f:
-        f.write("".join(f"{i}\r\n" for i in range(1, n + 1)) + "#\r\n")
-        f.write("".join((f"{u} {v} {w};\r\n" if weighted else f"{u} {v};\r\n") for u, v, w in arcs))
-    with open(path + ".Coord", "w") as f:
-        f.write(f";/Coords\r\n{1 if oriented else 0} {1 if weighted else 0}\r\n")
-        f.write("".join(f"{10 * i} {10 * i}\r\n" for i in range(1, n + 1)))
-    return path
-
+write_graph = write_tgf
 
 def tool(*args):
     """The JSON answer, or (exit status, standard error) when the tool refuses."""

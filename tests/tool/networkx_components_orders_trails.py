@@ -5,15 +5,16 @@ oriented and not, weighted and not (an unweighted graph's arcs cost 1 whatever w
 negative and zero weights, loops, several pieces, up to 150 vertices and 200 arcs; and graphs built to
 have what random ones rarely have: Euler trails, no cycle, two sides.
 
-Usage: networkx_runs_21b.py ORVANE_TOOL"""
+Usage: networkx_components_orders_trails.py ORVANE_TOOL"""
 import json
-import os
 import random
 import subprocess
 import sys
 import tempfile
 
 import networkx as nx
+
+from tgf_files import write_tgf
 
 TOOL = sys.argv[1]
 WEIGHTS = [(1, 99), (0, 3), (-5, 99), (-2147483648, 2147483647)]
@@ -101,15 +102,7 @@ def random_case(rng, kind):
 
 
 def write_case(folder, name, case):
-    path = os.path.join(folder, name + ".tgf")
-    with open(path, "w") as f:
-        f.write("".join(f"{i}\r\n" for i in range(1, case.n + 1)) + "#\r\n")
-        f.write("".join(f"{u} {v} {w};\r\n" for u, v, w in case.arcs))
-    with open(path + ".Coord", "w") as f:
-        f.write(f";/Coords\r\n{1 if case.oriented else 0} {1 if case.weighted else 0}\r\n")
-        f.write("".join(f"{10 * i} {10 * i}\r\n" for i in range(1, case.n + 1)))
-    return path
-
+    return write_tgf(folder, name, case.n, case.oriented, case.weighted, case.arcs, weights_written=True)
 
 def run(algorithm, file, *extra):
     """(result, steps) of a run, or (None, error text) when the tool refuses it."""

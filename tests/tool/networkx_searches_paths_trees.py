@@ -12,15 +12,16 @@ ends, loops, several pieces, up to 150 vertices and 200 arcs.
 - prim, kruskal: NetworkX's minimum weight and number of trees; Prim's arcs in an order Prim can take
   them; Kruskal's arcs exactly the covering tree's (orvane-tool tree), in its order.
 
-Usage: networkx_runs_21a.py ORVANE_TOOL"""
+Usage: networkx_searches_paths_trees.py ORVANE_TOOL"""
 import json
-import os
 import random
 import subprocess
 import sys
 import tempfile
 
 import networkx as nx
+
+from tgf_files import write_tgf
 
 TOOL = sys.argv[1]
 # (lowest weight, highest weight, weighted); an unweighted graph's arcs cost 1.
@@ -62,16 +63,7 @@ def random_graph(rng, low, high, oriented_negatives=False):
     return n, oriented, arcs
 
 
-def write_graph(folder, name, n, oriented, weighted, arcs):
-    path = os.path.join(folder, name + ".tgf")
-    with open(path, "w") as f:
-        f.write("".join(f"{i}\r\n" for i in range(1, n + 1)) + "#\r\n")
-        f.write("".join((f"{u} {v} {w};\r\n" if weighted else f"{u} {v};\r\n") for u, v, w in arcs))
-    with open(path + ".Coord", "w") as f:
-        f.write(f";/Coords\r\n{1 if oriented else 0} {1 if weighted else 0}\r\n")
-        f.write("".join(f"{10 * i} {10 * i}\r\n" for i in range(1, n + 1)))
-    return path
-
+write_graph = write_tgf
 
 def tool(*args):
     """The run's JSON, or (exit status, standard error) when it refuses."""
