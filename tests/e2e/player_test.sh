@@ -126,8 +126,8 @@ xdotool key Escape
 check "and Escape closes it" 10 sh -c '! xdotool search --onlyvisible --name "^Help\$" >/dev/null 2>&1'
 searching || fail "the search ended before Cancel"
 # Cancel, beside Run.
+xdotool mousemove --sync $((ax + 650)) $((ay + 66)) click 1
 began=$(date +%s%N)
-at 650 66
 until ! searching || [ $(($(date +%s%N) - began)) -gt 5000000000 ]; do sleep 0.02; done
 took=$((($(date +%s%N) - began) / 1000000))
 if ! searching && [ "$took" -lt 1000 ]; then
