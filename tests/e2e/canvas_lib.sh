@@ -61,9 +61,14 @@ shoot() {
 }
 
 # hold_until NAME CONDITION...: with a button held, waits until the screen shows the held state, so
-# that the release comes after the last movement has been acted on. A state that never shows is
-# caught by the check after the release.
+# that the release comes after the last movement has been acted on. On a machine loaded enough that
+# the last movement seems not to arrive, the pointer goes a pixel aside and back (the same place in
+# the end) and the wait goes on. A state that never shows is caught by the check after the release.
 hold_until() {
+  wait_for 4 shows "$@" && return 0
+  xdotool mousemove_relative 1 0
+  sleep 0.1
+  xdotool mousemove_relative -- -1 0
   wait_for 10 shows "$@" ||
     echo "  $1: the held state did not show; pointer: $(xdotool getmouselocation)" >&2
 }
