@@ -270,7 +270,7 @@ Widget build_player_section() {
                  button("Last", "PlayerLast_act", PLAYERLAST_ONCLICK), play}),
         tk_hbox({tk_vbox({tk_label("Speed ")}), choice("PlayerSpeed_act", speeds, DEFAULT_SPEED), tk_fill(),
                  label("PlayerPosition", "60x", false)}),
-        label("PlayerSentence", "170x20", true),
+        label("PlayerSentence", "170x30", true),
         log,
         label("PlayerResult", "170x30", true),
     }));
