@@ -12,7 +12,7 @@ import tempfile
 
 import networkx as nx
 
-from tgf_files import write_tgf
+from judge_graphs import write_tgf
 
 TOOL = sys.argv[1]
 FAMILIES = [(1, 99), (1, 500), (-5, 99), (0, 3), (150, 250), (-2147483648, 2147483647), (1, 1)]

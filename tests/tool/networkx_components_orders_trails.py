@@ -14,36 +14,11 @@ import tempfile
 
 import networkx as nx
 
-from tgf_files import write_tgf
+from judge_graphs import Case, write_case
 
 TOOL = sys.argv[1]
 WEIGHTS = [(1, 99), (0, 3), (-5, 99), (-2147483648, 2147483647)]
 failures = []
-
-
-class Case:
-    """A graph as the editor holds it: vertices 1..n, arcs (from, to, weight) joining two vertices
-    once whatever the direction."""
-
-    def __init__(self, n, oriented, weighted, arcs):
-        self.n, self.oriented, self.weighted, self.arcs = n, oriented, weighted, arcs
-
-    def cost(self, w):
-        return w if self.weighted else 1
-
-    def nx_graph(self):
-        g = nx.DiGraph() if self.oriented else nx.Graph()
-        g.add_nodes_from(range(1, self.n + 1))
-        for u, v, w in self.arcs:
-            g.add_edge(u, v, weight=self.cost(w))
-        return g
-
-    def plain(self, loops=True):
-        """Directions ignored."""
-        g = nx.Graph()
-        g.add_nodes_from(range(1, self.n + 1))
-        g.add_edges_from((u, v) for u, v, _ in self.arcs if loops or u != v)
-        return g
 
 
 def joined_pairs(arcs):
@@ -100,9 +75,6 @@ def random_case(rng, kind):
             add(u, u if rng.random() < 0.05 else rng.randint(1, n))
     return Case(n, oriented, weighted, arcs)
 
-
-def write_case(folder, name, case):
-    return write_tgf(folder, name, case.n, case.oriented, case.weighted, case.arcs, weights_written=True)
 
 def run(algorithm, file, *extra):
     """(result, steps) of a run, or (None, error text) when the tool refuses it."""

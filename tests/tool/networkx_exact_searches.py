@@ -18,36 +18,11 @@ import time
 
 import networkx as nx
 
-from tgf_files import write_tgf
+from judge_graphs import Case, write_case
 
 TOOL = sys.argv[1]
 WEIGHTS = [(1, 99), (0, 3), (-5, 20), (-2147483648, 2147483647)]
 failures = []
-
-
-class Case:
-    """A graph as the editor holds it: vertices 1..n, arcs (from, to, weight) joining two vertices
-    once whatever the direction."""
-
-    def __init__(self, n, oriented, weighted, arcs):
-        self.n, self.oriented, self.weighted, self.arcs = n, oriented, weighted, arcs
-
-    def plain(self):
-        """Directions and loops ignored."""
-        g = nx.Graph()
-        g.add_nodes_from(range(1, self.n + 1))
-        g.add_edges_from((u, v) for u, v, _ in self.arcs if u != v)
-        return g
-
-    def walk_costs(self):
-        """(from, to) -> cost of every arc as a tour may walk it."""
-        costs = {}
-        for u, v, w in self.arcs:
-            if u != v:
-                costs[(u, v)] = w if self.weighted else 1
-                if not self.oriented:
-                    costs[(v, u)] = costs[(u, v)]
-        return costs
 
 
 def random_case(rng, kind):
@@ -89,9 +64,6 @@ def random_case(rng, kind):
             add(u, u if loops and rng.random() < 0.05 else rng.randint(1, n))
     return Case(n, oriented, weighted, arcs)
 
-
-def write_case(folder, name, case):
-    return write_tgf(folder, name, case.n, case.oriented, case.weighted, case.arcs, weights_written=True)
 
 def run(algorithm, file, *extra):
     """(result, error text): the result, or None and the error when the tool refuses."""
@@ -174,7 +146,7 @@ def check_coloring(name, file, case):
         if got is not None or "loop" not in error:
             failures.append(f"{name}: coloring with a loop gave {got} {error}")
         return
-    g = case.plain()
+    g = case.plain(loops=False)
     if got is None:
         failures.append(f"{name}: coloring refused: {error}")
         return
@@ -193,7 +165,7 @@ def check_coloring(name, file, case):
 
 def check_clique(name, file, case):
     got, _ = run("clique", file)
-    g = case.plain()
+    g = case.plain(loops=False)
     vertices, size = got["vertices"], got["size"]
     want = max((len(c) for c in nx.find_cliques(g)), default=0)
     ok = (got["exact"] is True and vertices == sorted(vertices) and len(set(vertices)) == size == want and
@@ -204,7 +176,7 @@ def check_clique(name, file, case):
 
 def check_independent_set(name, file, case, two_sides):
     got, _ = run("independent-set", file)
-    g = case.plain()
+    g = case.plain(loops=False)
     vertices, size = got["vertices"], got["size"]
     ok = (got["exact"] is True and vertices == sorted(vertices) and len(set(vertices)) == size and
           all(v in g for v in vertices) and not any(g.has_edge(a, b) for a in vertices for b in vertices))
@@ -269,7 +241,7 @@ def check_time_limit():
                 continue
             valid = {"hamiltonian": lambda: got["order"] == [] or is_walk(case, got["order"], got["kind"] == "cycle"),
                      "tsp": lambda: got.get("found") is False,
-                     "independent-set": lambda: not any(case.plain().has_edge(a, b) for a in got["vertices"] for b in got["vertices"])}
+                     "independent-set": lambda: not any(case.plain(loops=False).has_edge(a, b) for a in got["vertices"] for b in got["vertices"])}
             if not valid[algorithm]():
                 failures.append(f"time limit: {algorithm} gave an answer that is not one: {got}")
 

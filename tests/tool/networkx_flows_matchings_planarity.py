@@ -29,7 +29,7 @@ import tempfile
 
 import networkx as nx
 
-from tgf_files import write_tgf
+from judge_graphs import write_tgf
 
 TOOL = sys.argv[1]
 failures = []
